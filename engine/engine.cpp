@@ -1,0 +1,285 @@
+#include "engine.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+namespace engine {
+namespace {
+
+std::string findSystemFont() {
+    for (const char* path : {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                             "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                             "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"}) {
+        if (SDL_RWops* f = SDL_RWFromFile(path, "rb")) {
+            SDL_RWclose(f);
+            return path;
+        }
+    }
+    return {};
+}
+
+// Hit testing walks the tree from the top; invisible and transparent objects let input through.
+template <typename Wants, typename Call>
+bool dispatchDown(const DisplayObject& object, double x, double y, Wants wants, Call call) {
+    if (!object.isVisible() || object.alpha() <= 0 || object.drawnByLayer()) return false;
+    if (object.kind() == DisplayObject::Kind::Group) {
+        const auto& group = static_cast<const Group&>(object);
+        const auto children = group.children();  // handlers may change the tree
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            if (dispatchDown(**it, x, y, wants, call)) return true;
+        return false;
+    }
+    if (!wants(object) || !object.contentBounds().contains(x, y)) return false;
+    return call(const_cast<DisplayObject&>(object));
+}
+
+}  // namespace
+
+Engine::Engine(EngineOptions options)
+    : options_(std::move(options)), scenes_(console_), system_(console_), capture_(*this) {
+    console_.setEcho(options_.echoConsole);
+    if (options_.headless) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    // Touches arrive as fingers; SDL's mouse copies of them are dropped.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0)
+        console_.print(std::string("SDL could not start: ") + SDL_GetError());
+    else
+        sdlStarted_ = true;
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    TTF_Init();
+
+    bool audioOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                     Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
+    if (audioOpen) {
+        Mix_Init(MIX_INIT_MP3);
+        Mix_AllocateChannels(Audio::kChannels + 1);
+    } else {
+        console_.print(std::string("audio unavailable, running silent: ") + SDL_GetError());
+    }
+    audio_ = std::make_unique<Audio>(console_, audioOpen);
+    files_ = std::make_unique<Files>(options_.folders, options_.appName);
+
+    device_ = options_.device;
+    if (!options_.headless) {
+        window_ = SDL_CreateWindow(options_.appName.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   options_.windowWidth, options_.windowHeight,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window_) console_.print(std::string("no window: ") + SDL_GetError());
+        SDL_DisplayMode mode;
+        if (SDL_GetCurrentDisplayMode(0, &mode) == 0) device_.pixelHeight = mode.h;
+    } else {
+        device_.pixelHeight = options_.device.pixelHeight;
+    }
+    renderer_ = std::make_unique<Renderer>(console_, window_, findSystemFont());
+    system_.onExit([this] {
+        timers_.cancelAll();
+        transitions_.cancelAll();
+    });
+}
+
+Engine::~Engine() {
+    scenes_.clear();
+    renderer_.reset();
+    audio_.reset();
+    if (window_) SDL_DestroyWindow(window_);
+    Mix_CloseAudio();
+    Mix_Quit();
+    TTF_Quit();
+    IMG_Quit();
+    if (sdlStarted_) SDL_Quit();
+}
+
+TimerId Engine::performWithDelay(double delayMs, std::function<void()> action, int iterations) {
+    if (system_.exitRequested()) return 0;
+    return timers_.performWithDelay(nowMs_, delayMs, std::move(action), iterations);
+}
+
+TransitionId Engine::fadeTo(const ObjectPtr& object, double alpha, double timeMs, double delayMs) {
+    return transitions_.fadeTo(nowMs_, object, alpha, timeMs, delayMs);
+}
+
+void Engine::addKeyListener(std::function<bool(const KeyEvent&)> listener) {
+    keyListeners_.push_back(std::move(listener));
+}
+
+bool Engine::dispatchKey(const std::string& name, const std::string& phase) {
+    if (system_.exitRequested()) return false;
+    const KeyEvent event{name, phase};
+    const auto listeners = keyListeners_;
+    for (const auto& listener : listeners)
+        if (listener(event)) return true;
+    return false;
+}
+
+void Engine::dispatchTouch(TouchPhase phase, double x, double y, std::int64_t finger) {
+    if (system_.exitRequested()) return;
+    TouchEvent event{phase, x, y, x, y, finger};
+    if (phase == TouchPhase::Began) {
+        fingers_[finger] = FingerState{x, y};
+    }
+    auto state = fingers_.find(finger);
+    if (state != fingers_.end()) {
+        event.xStart = state->second.xStart;
+        event.yStart = state->second.yStart;
+        if (std::hypot(x - event.xStart, y - event.yStart) > kTapSlop) state->second.moved = true;
+    }
+    const bool ends = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
+    const bool tapped = phase == TouchPhase::Ended && state != fingers_.end() && !state->second.moved;
+    if (ends && state != fingers_.end()) fingers_.erase(state);
+
+    // While an alert is open only the topmost alert takes taps; touches go nowhere.
+    if (!alerts_.empty()) {
+        if (tapped) alerts_.tap(x, y);
+        return;
+    }
+    deliverTouch(event);
+    if (tapped) deliverTap(TapEvent{x, y});
+}
+
+void Engine::deliverTouch(const TouchEvent& event) {
+    Scene* scene = scenes_.interactiveScene();
+    if (!scene || !scene->view()) return;
+    auto view = scene->view();
+    dispatchDown(
+        *view, event.x, event.y, [](const DisplayObject& o) { return bool(o.onTouch); },
+        [&](DisplayObject& o) {
+            auto keep = o.shared_from_this();
+            auto listener = o.onTouch;
+            return listener(event);
+        });
+}
+
+void Engine::deliverTap(const TapEvent& event) {
+    Scene* scene = scenes_.interactiveScene();
+    if (!scene || !scene->view()) return;
+    auto view = scene->view();
+    dispatchDown(
+        *view, event.x, event.y, [](const DisplayObject& o) { return bool(o.onTap); },
+        [&](DisplayObject& o) {
+            auto keep = o.shared_from_this();
+            auto listener = o.onTap;
+            return listener(event);
+        });
+}
+
+void Engine::frame(double dtMs) {
+    if (system_.exitRequested()) return;
+    nowMs_ += dtMs;
+    scenes_.setNow(nowMs_);
+    timers_.fireDue(nowMs_);
+    if (system_.exitRequested()) return;
+    transitions_.advance(nowMs_);
+    scenes_.update(nowMs_);
+    audio_->update(nowMs_);
+    if (window_ && DisplayObject::revision() != drawnRevision_) {
+        drawnRevision_ = DisplayObject::revision();
+        renderer_->present(stage(true));
+    }
+}
+
+void Engine::advance(double ms) {
+    // Whole frames; the last one is shortened so the clock lands exactly.
+    double left = ms;
+    while (left > 1e-9 && !system_.exitRequested()) {
+        const double dt = std::min(kFrameMs, left);
+        frame(dt);
+        left -= dt;
+    }
+}
+
+Stage Engine::stage(bool withOverlays) const {
+    Stage s;
+    s.views = scenes_.visibleViews();
+    if (withOverlays) {
+        s.alerts = &alerts_;
+        s.banner = &ads_;
+    }
+    return s;
+}
+
+bool Engine::screenshot(const std::string& path) {
+    SDL_Surface* surface = renderer_->screenshot(stage(true));
+    if (!surface) return false;
+    const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+void Engine::extendState(nlohmann::json& state) const {
+    if (stateExtension_) stateExtension_(state);
+}
+
+void Engine::pumpEvents(bool& quit) {
+    SDL_Event e;
+    int w = 1, h = 1;
+    if (window_) SDL_GetWindowSize(window_, &w, &h);
+    auto toDesignX = [&](double px) { return px * kDesignWidth / w; };
+    auto toDesignY = [&](double py) { return py * kDesignHeight / h; };
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: quit = true; break;
+            case SDL_WINDOWEVENT: DisplayObject::touchRevision(); break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                dispatchTouch(e.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began : TouchPhase::Ended,
+                              toDesignX(e.button.x), toDesignY(e.button.y), -1);
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID || !(e.motion.state & SDL_BUTTON_LMASK)) break;
+                dispatchTouch(TouchPhase::Moved, toDesignX(e.motion.x), toDesignY(e.motion.y), -1);
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                const TouchPhase phase = e.type == SDL_FINGERDOWN   ? TouchPhase::Began
+                                         : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                                  : TouchPhase::Moved;
+                dispatchTouch(phase, e.tfinger.x * kDesignWidth, e.tfinger.y * kDesignHeight,
+                              static_cast<std::int64_t>(e.tfinger.fingerId));
+                break;
+            }
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                if (e.key.repeat) break;
+                const SDL_Keycode code = e.key.keysym.sym;
+                std::string name = (code == SDLK_ESCAPE || code == SDLK_AC_BACK) ? "back" : SDL_GetKeyName(code);
+                for (auto& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                dispatchKey(name, e.type == SDL_KEYDOWN ? "down" : "up");
+                break;
+            }
+            default: break;
+        }
+    }
+}
+
+int Engine::run() {
+    if (!window_ || !renderer_->ok()) {
+        console_.print("no display: the book needs a window (use --headless to run without one)");
+        return 1;
+    }
+    Uint64 last = SDL_GetTicks64();
+    bool quit = false;
+    while (!quit && !system_.exitRequested()) {
+        pumpEvents(quit);
+        const Uint64 nowTicks = SDL_GetTicks64();
+        frame(static_cast<double>(nowTicks - last));
+        last = nowTicks;
+        // vsync paces presenting frames; idle frames still must not spin.
+        if (DisplayObject::revision() == drawnRevision_) SDL_Delay(4);
+    }
+    return 0;
+}
+
+}  // namespace engine

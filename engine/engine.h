@@ -1,0 +1,125 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "ads.h"
+#include "alerts.h"
+#include "audio.h"
+#include "capture.h"
+#include "console.h"
+#include "device.h"
+#include "display.h"
+#include "files.h"
+#include "renderer.h"
+#include "scene.h"
+#include "system.h"
+#include "timers.h"
+#include "transitions.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+struct EngineOptions {
+    bool headless = false;     // no window, no sound card: SDL's dummy drivers
+    Folders folders;           // empty fields take the desktop defaults
+    DeviceInfo device;         // pixelHeight is taken from the window when shown
+    std::string appName = "Colouring Book";
+    int windowWidth = 1024, windowHeight = 768;
+    bool echoConsole = true;
+};
+
+// The engine: one thread, one clock, every platform service.
+// A frame: fire due timers, advance transitions and scene effects, update
+// audio, then draw when anything changed (in a window).
+class Engine {
+public:
+    static constexpr double kFrameMs = 1000.0 / 60.0;
+
+    explicit Engine(EngineOptions options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    double now() const { return nowMs_; }
+    bool headless() const { return options_.headless; }
+
+    Console& console() { return console_; }
+    SceneManager& scenes() { return scenes_; }
+    Audio& audio() { return *audio_; }
+    Alerts& alerts() { return alerts_; }
+    System& system() { return system_; }
+    const Files& files() const { return *files_; }
+    const DeviceInfo& device() const { return device_; }
+    BannerAds& ads() { return ads_; }
+    Capture& capture() { return capture_; }
+    Renderer& renderer() { return *renderer_; }
+
+    TimerId performWithDelay(double delayMs, std::function<void()> action, int iterations = 1);
+    void cancelTimer(TimerId id) { timers_.cancel(id); }
+    bool timerPending(TimerId id) const { return timers_.isPending(id); }
+    TransitionId fadeTo(const ObjectPtr& object, double alpha, double timeMs, double delayMs = 0);
+    void cancelTransition(TransitionId id) { transitions_.cancel(id); }
+
+    // Key listeners hear every key event in order until one handles it.
+    void addKeyListener(std::function<bool(const KeyEvent&)> listener);
+    // Input as the platform delivers it (design units).
+    void dispatchTouch(TouchPhase phase, double x, double y, std::int64_t finger = 0);
+    bool dispatchKey(const std::string& name, const std::string& phase);
+
+    // One frame of dtMs on the engine clock.
+    void frame(double dtMs);
+    // Steps the clock in frames of kFrameMs (headless and tests).
+    void advance(double ms);
+    // The window's loop on the real clock, until exit. Returns the exit code.
+    int run();
+
+    // What the screen shows: with overlays (alerts, banner), or the scenes alone.
+    Stage stage(bool withOverlays) const;
+    // A PNG of what the screen shows, 2048 x 1536.
+    bool screenshot(const std::string& path);
+
+    // Extra fields for the driver's state dump, filled by the app.
+    void setStateExtension(std::function<void(nlohmann::json&)> extension) { stateExtension_ = std::move(extension); }
+    void extendState(nlohmann::json& state) const;
+
+    // Distance a finger may travel and still tap.
+    static constexpr double kTapSlop = 24;
+
+private:
+    struct FingerState {
+        double xStart, yStart;
+        bool moved = false;
+    };
+    void pumpEvents(bool& quit);
+    void deliverTouch(const TouchEvent& event);
+    void deliverTap(const TapEvent& event);
+
+    EngineOptions options_;
+    Console console_;
+    double nowMs_ = 0;
+    Timers timers_;
+    Transitions transitions_;
+    SceneManager scenes_;
+    Alerts alerts_;
+    System system_;
+    BannerAds ads_;
+    DeviceInfo device_;
+    std::unique_ptr<Files> files_;
+    std::unique_ptr<Audio> audio_;
+    Capture capture_;
+    SDL_Window* window_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    std::vector<std::function<bool(const KeyEvent&)>> keyListeners_;
+    std::map<std::int64_t, FingerState> fingers_;
+    std::function<void(nlohmann::json&)> stateExtension_;
+    unsigned long long drawnRevision_ = ~0ull;
+    bool sdlStarted_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+#include <memory>
+
+#include "display.h"
+
+struct SDL_Surface;
+
+namespace engine {
+
+// A raster that strokes are laid into once, as they are made, so the frame
+// draws one picture however much has been painted. It covers the design space
+// and keeps its pixels on the CPU, so a lost GPU texture can be rebuilt.
+class PaintLayer : public DisplayObject {
+public:
+    static std::shared_ptr<PaintLayer> make();
+    ~PaintLayer() override;
+    Kind kind() const override { return Kind::PaintLayer; }
+
+    // Coordinates in design units.
+    void stampDisc(double x, double y, double radius, const Color& color);
+    void stampSegment(double x1, double y1, double x2, double y2, double width, const Color& color);
+    void clear();
+    bool isEmpty() const { return painted_.width() <= 0; }
+
+    // What has been painted since the last clear, in layer pixels.
+    const Bounds& paintedBounds() const { return painted_; }
+    // Area changed since the renderer last took the pixels; the renderer resets it.
+    Bounds takeDirty();
+    SDL_Surface* surface() const { return surface_; }
+    // Pixels per design unit.
+    static constexpr int kScale = 1;
+
+    // Opacity of the pixel at a design point (0..255); for tests.
+    int coverageAt(double x, double y) const;
+
+private:
+    PaintLayer();
+    void ensureSurface();
+    void blendSpan(int y, int x0, int x1, const Color& color, const float* coverage);
+    void extend(Bounds& bounds, int x0, int y0, int x1, int y1);
+    SDL_Surface* surface_ = nullptr;
+    Bounds painted_{0, 0, 0, 0};
+    Bounds dirty_{0, 0, 0, 0};
+};
+
+}  // namespace engine

@@ -1,0 +1,326 @@
+#include "renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "ads.h"
+#include "alerts.h"
+#include "console.h"
+#include "paint_layer.h"
+
+namespace engine {
+namespace {
+
+SDL_Color toSdl(const Color& c, double alpha) {
+    auto byte = [](double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+    return SDL_Color{byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha)};
+}
+
+}  // namespace
+
+Renderer::Renderer(Console& console, SDL_Window* window, const std::string& fontPath)
+    : console_(console), window_(window), fontPath_(fontPath) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (window_) {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    } else {
+        headlessSurface_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(kDesignWidth),
+                                                          static_cast<int>(kDesignHeight), 32, SDL_PIXELFORMAT_ARGB8888);
+        if (headlessSurface_) renderer_ = SDL_CreateSoftwareRenderer(headlessSurface_);
+    }
+    if (!renderer_) console_.print(std::string("no renderer: ") + SDL_GetError());
+    if (fontPath_.empty()) console_.print("no system font found: texts are not drawn");
+}
+
+Renderer::~Renderer() {
+    for (auto& [k, t] : textures_) if (t) SDL_DestroyTexture(t);
+    for (auto& [k, t] : ownedTextures_) if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [k, t] : textTextures_) if (t) SDL_DestroyTexture(t);
+    for (auto& [k, f] : fonts_) if (f) TTF_CloseFont(f);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (headlessSurface_) SDL_FreeSurface(headlessSurface_);
+}
+
+bool Renderer::imageSize(const std::string& path, int& width, int& height) {
+    width = height = 0;
+    SDL_Surface* s = IMG_Load(path.c_str());
+    if (!s) return false;
+    width = s->w;
+    height = s->h;
+    SDL_FreeSurface(s);
+    return true;
+}
+
+SDL_Texture* Renderer::textureFor(const std::string& path) {
+    auto it = textures_.find(path);
+    if (it != textures_.end()) return it->second;
+    SDL_Texture* texture = IMG_LoadTexture(renderer_, path.c_str());
+    if (!texture) console_.print("could not load image: " + path);
+    else SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    textures_[path] = texture;
+    return texture;
+}
+
+SDL_Texture* Renderer::textureFor(const Image& image) {
+    if (!image.surface()) return textureFor(image.path());
+    SDL_Texture*& texture = ownedTexture(image);
+    if (!texture) {
+        texture = SDL_CreateTextureFromSurface(renderer_, image.surface());
+        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    return texture;
+}
+
+SDL_Texture*& Renderer::ownedTexture(const DisplayObject& owner) {
+    auto& entry = ownedTextures_[owner.serial()];
+    if (entry.owner.expired()) entry.owner = owner.weak_from_this();
+    return entry.texture;
+}
+
+void Renderer::dropOrphanTextures() {
+    for (auto it = ownedTextures_.begin(); it != ownedTextures_.end();) {
+        if (it->second.owner.expired()) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = ownedTextures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+TTF_Font* Renderer::font(int pixelSize) {
+    pixelSize = std::max(4, pixelSize);
+    auto it = fonts_.find(pixelSize);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* f = fontPath_.empty() ? nullptr : TTF_OpenFont(fontPath_.c_str(), pixelSize);
+    fonts_[pixelSize] = f;
+    return f;
+}
+
+void Renderer::fillRect(double x0, double y0, double x1, double y1, const Color& color, double alpha) {
+    const SDL_Color c = toSdl(color, alpha);
+    if (c.a == 0) return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_FRect r{float(x0 * sx_), float(y0 * sy_), float((x1 - x0) * sx_), float((y1 - y0) * sy_)};
+    SDL_RenderFillRectF(renderer_, &r);
+}
+
+void Renderer::fillDisc(double cx, double cy, double radius, const Color& color, double alpha) {
+    const SDL_Color c = toSdl(color, alpha);
+    if (c.a == 0 || radius <= 0) return;
+    const double rpx = radius * std::max(sx_, sy_);
+    const int n = std::clamp(static_cast<int>(rpx * 1.5), 12, 96);
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(std::size_t(n) * 3);
+    const SDL_FPoint centre{float(cx * sx_), float(cy * sy_)};
+    for (int i = 0; i < n; ++i) {
+        const double a0 = 2 * M_PI * i / n, a1 = 2 * M_PI * (i + 1) / n;
+        vertices.push_back({centre, c, {0, 0}});
+        vertices.push_back({{float((cx + radius * std::cos(a0)) * sx_), float((cy + radius * std::sin(a0)) * sy_)}, c, {0, 0}});
+        vertices.push_back({{float((cx + radius * std::cos(a1)) * sx_), float((cy + radius * std::sin(a1)) * sy_)}, c, {0, 0}});
+    }
+    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), int(vertices.size()), nullptr, 0);
+}
+
+void Renderer::fillQuad(const double* xs, const double* ys, const Color& color, double alpha) {
+    const SDL_Color c = toSdl(color, alpha);
+    if (c.a == 0) return;
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = {{float(xs[i] * sx_), float(ys[i] * sy_)}, c, {0, 0}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
+}
+
+void Renderer::drawText(const std::string& text, double cx, double cy, double size, const Color& color, double alpha) {
+    if (text.empty()) return;
+    const int px = static_cast<int>(std::lround(size * sy_));
+    TTF_Font* f = font(px);
+    if (!f) return;
+    TextKey key{text, px};
+    SDL_Texture* texture = nullptr;
+    if (auto it = textTextures_.find(key); it != textTextures_.end()) texture = it->second;
+    else {
+        SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
+        if (s) {
+            texture = SDL_CreateTextureFromSurface(renderer_, s);
+            SDL_FreeSurface(s);
+        }
+        textTextures_[key] = texture;
+    }
+    if (!texture) return;
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    const SDL_Color c = toSdl(color, alpha);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_FRect dst{float(cx * sx_ - w / 2.0), float(cy * sy_ - h / 2.0), float(w), float(h)};
+    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+}
+
+void Renderer::drawPaintLayer(const PaintLayer& constLayer, double ox, double oy, double sx, double sy, double alpha) {
+    auto& layer = const_cast<PaintLayer&>(constLayer);
+    SDL_Surface* pixels = layer.surface();
+    if (!pixels) return;
+    SDL_Texture*& texture = ownedTexture(constLayer);
+    Bounds dirty = layer.takeDirty();
+    if (!texture) {
+        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pixels->w, pixels->h);
+        if (!texture) return;
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        dirty = {0, 0, double(pixels->w), double(pixels->h)};
+    }
+    if (dirty.width() > 0) {
+        SDL_Rect r{int(dirty.xMin), int(dirty.yMin), int(dirty.width()), int(dirty.height())};
+        const auto* start = static_cast<const Uint8*>(pixels->pixels) + r.y * pixels->pitch + r.x * 4;
+        SDL_UpdateTexture(texture, &r, start, pixels->pitch);
+    }
+    if (layer.isEmpty()) return;
+    // Only the painted part is drawn, so the cost follows the paint, not the page.
+    const Bounds p = layer.paintedBounds();
+    const double k = 1.0 / PaintLayer::kScale;
+    SDL_Rect src{int(p.xMin), int(p.yMin), int(p.width()), int(p.height())};
+    const double left = ox + sx * (layer.x() - kDesignWidth / 2 * layer.xScale()) + sx * layer.xScale() * p.xMin * k;
+    const double top = oy + sy * (layer.y() - kDesignHeight / 2 * layer.yScale()) + sy * layer.yScale() * p.yMin * k;
+    SDL_FRect dst{float(left * sx_), float(top * sy_), float(p.width() * k * sx * layer.xScale() * sx_),
+                  float(p.height() * k * sy * layer.yScale() * sy_)};
+    SDL_SetTextureAlphaMod(texture, Uint8(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)));
+    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+}
+
+void Renderer::drawObject(const DisplayObject& object, double ox, double oy, double sx, double sy, double alpha) {
+    if (!object.isVisible() || object.drawnByLayer()) return;
+    const double a = alpha * object.alpha();
+    if (a <= 0) return;
+    const double cx = ox + sx * object.x(), cy = oy + sy * object.y();
+    const double osx = sx * object.xScale(), osy = sy * object.yScale();
+    switch (object.kind()) {
+        case DisplayObject::Kind::Group:
+            for (const auto& child : static_cast<const Group&>(object).children()) drawObject(*child, cx, cy, osx, osy, a);
+            break;
+        case DisplayObject::Kind::Image: {
+            SDL_Texture* texture = textureFor(static_cast<const Image&>(object));
+            if (!texture) break;
+            const double w = object.width() * osx, h = object.height() * osy;
+            SDL_FRect dst{float((cx - std::abs(w) / 2) * sx_), float((cy - std::abs(h) / 2) * sy_),
+                          float(std::abs(w) * sx_), float(std::abs(h) * sy_)};
+            SDL_SetTextureAlphaMod(texture, Uint8(std::lround(a * 255)));
+            SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+            break;
+        }
+        case DisplayObject::Kind::Rect: {
+            const auto& rect = static_cast<const Rect&>(object);
+            const double w = std::abs(object.width() * osx), h = std::abs(object.height() * osy);
+            fillRect(cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2, rect.fill(), a);
+            break;
+        }
+        case DisplayObject::Kind::Circle: {
+            const auto& circle = static_cast<const Circle&>(object);
+            fillDisc(cx, cy, circle.radius() * std::abs(osx), circle.fill(), a);
+            break;
+        }
+        case DisplayObject::Kind::Line: {
+            const auto& line = static_cast<const Line&>(object);
+            const auto& pts = line.points();
+            const double half = line.strokeWidth() / 2;
+            for (std::size_t i = 1; i < pts.size(); ++i) {
+                const double x0 = ox + sx * pts[i - 1].x, y0 = oy + sy * pts[i - 1].y;
+                const double x1 = ox + sx * pts[i].x, y1 = oy + sy * pts[i].y;
+                const double len = std::hypot(x1 - x0, y1 - y0);
+                if (len <= 0) continue;
+                const double nx = -(y1 - y0) / len * half * std::abs(sx), ny = (x1 - x0) / len * half * std::abs(sy);
+                const double xs[4] = {x0 + nx, x1 + nx, x1 - nx, x0 - nx};
+                const double ys[4] = {y0 + ny, y1 + ny, y1 - ny, y0 - ny};
+                fillQuad(xs, ys, line.stroke(), a);
+            }
+            break;
+        }
+        case DisplayObject::Kind::Text: {
+            const auto& text = static_cast<const Text&>(object);
+            drawText(text.text(), cx, cy, text.fontSize() * std::abs(osy), text.fill(), a);
+            break;
+        }
+        case DisplayObject::Kind::PaintLayer:
+            drawPaintLayer(static_cast<const PaintLayer&>(object), ox, oy, sx, sy, a);
+            break;
+    }
+}
+
+void Renderer::drawBanner(const BannerAds& banner) {
+    if (!banner.showing()) return;
+    const Color strip{0.18f, 0.2f, 0.24f, 0.92f};
+    fillRect(banner.x(), banner.y(), banner.x() + kDesignWidth, banner.y() + BannerAds::kHeight, strip, 1);
+    drawText("Advertisement", banner.x() + kDesignWidth / 2, banner.y() + BannerAds::kHeight / 2, 40,
+             Color{0.85f, 0.87f, 0.9f, 1}, 1);
+}
+
+void Renderer::drawAlerts(const Alerts& alerts) {
+    for (const auto& alert : alerts.open()) {
+        const auto layout = Alerts::layoutOf(alert);
+        fillRect(0, 0, kDesignWidth, kDesignHeight, Color{0, 0, 0, 0.35f}, 1);
+        const Bounds& b = layout.box;
+        fillRect(b.xMin, b.yMin, b.xMax, b.yMax, Color{0.97f, 0.97f, 0.98f, 1}, 1);
+        drawText(alert.title, (b.xMin + b.xMax) / 2, b.yMin + 80, 56, Color{0.1f, 0.1f, 0.12f, 1}, 1);
+        drawText(alert.text, (b.xMin + b.xMax) / 2, b.yMin + 170, 40, Color{0.25f, 0.25f, 0.3f, 1}, 1);
+        for (std::size_t i = 0; i < layout.buttons.size(); ++i) {
+            const Bounds& r = layout.buttons[i];
+            fillRect(r.xMin, r.yMin, r.xMax, r.yMax, Color{0.86f, 0.9f, 0.97f, 1}, 1);
+            drawText(alert.buttons[i], (r.xMin + r.xMax) / 2, (r.yMin + r.yMax) / 2, 44, Color{0.1f, 0.35f, 0.85f, 1}, 1);
+        }
+    }
+}
+
+void Renderer::draw(const Stage& stage, double scaleX, double scaleY) {
+    sx_ = scaleX;
+    sy_ = scaleY;
+    dropOrphanTextures();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    for (const auto& view : stage.views) drawObject(*view, 0, 0, 1, 1, 1);
+    if (stage.banner) drawBanner(*stage.banner);
+    if (stage.alerts) drawAlerts(*stage.alerts);
+}
+
+void Renderer::present(const Stage& stage) {
+    if (!renderer_) return;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    draw(stage, w / kDesignWidth, h / kDesignHeight);
+    SDL_RenderPresent(renderer_);
+}
+
+SDL_Surface* Renderer::renderToSurface(const Stage& stage) {
+    if (!renderer_) return nullptr;
+    const int w = static_cast<int>(kDesignWidth), h = static_cast<int>(kDesignHeight);
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    if (headlessSurface_) {
+        draw(stage, 1, 1);
+        SDL_RenderFlush(renderer_);
+        SDL_BlitSurface(headlessSurface_, nullptr, out, nullptr);
+        return out;
+    }
+    SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!target) {
+        SDL_FreeSurface(out);
+        return nullptr;
+    }
+    SDL_SetRenderTarget(renderer_, target);
+    draw(stage, 1, 1);
+    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, out->pixels, out->pitch);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_DestroyTexture(target);
+    DisplayObject::touchRevision();  // the window needs its frame again
+    return out;
+}
+
+SDL_Surface* Renderer::screenshot(const Stage& stage) { return renderToSurface(stage); }
+
+}  // namespace engine

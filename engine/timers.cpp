@@ -1,0 +1,57 @@
+#include "timers.h"
+
+namespace engine {
+
+TimerId Timers::performWithDelay(double nowMs, double delayMs, std::function<void()> action, int iterations) {
+    if (delayMs < 0) delayMs = 0;
+    TimerId id = nextId_++;
+    Key key{nowMs + delayMs, nextSeq_++};
+    queue_.emplace(key, id);
+    pending_.emplace(id, std::make_pair(key, Timer{delayMs, std::move(action), iterations}));
+    return id;
+}
+
+void Timers::cancel(TimerId id) {
+    auto it = pending_.find(id);
+    if (it == pending_.end()) return;
+    queue_.erase(it->second.first);
+    pending_.erase(it);
+}
+
+void Timers::cancelAll() {
+    queue_.clear();
+    pending_.clear();
+}
+
+bool Timers::isPending(TimerId id) const { return pending_.count(id) != 0; }
+
+void Timers::fireDue(double nowMs) {
+    // Only timers started before this pass may fire in it.
+    const std::uint64_t lastSeq = nextSeq_ - 1;
+    for (;;) {
+        auto it = queue_.begin();
+        while (it != queue_.end() && it->first.second > lastSeq && it->first.first <= nowMs) ++it;
+        if (it == queue_.end() || it->first.first > nowMs) return;
+        const Key key = it->first;
+        const TimerId id = it->second;
+        queue_.erase(it);
+        auto& entry = pending_.at(id);
+        Timer timer = std::move(entry.second);
+        const bool repeats = timer.remaining != 1;
+        if (repeats) {
+            // Stays pending (and cancellable from its own action) for the next round.
+            if (timer.remaining > 1) --timer.remaining;
+            Key next{key.first + timer.delayMs, nextSeq_++};
+            entry.first = next;
+            queue_.emplace(next, id);
+            auto action = timer.action;
+            entry.second = std::move(timer);
+            action();
+        } else {
+            pending_.erase(id);
+            timer.action();
+        }
+    }
+}
+
+}  // namespace engine
