@@ -1,0 +1,7 @@
+#include "pages/pages.h"
+
+namespace book {
+
+void registerColouringPages(engine::Engine&) {}
+
+}  // namespace book

@@ -1,0 +1,100 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/book_state.h"
+#include "engine/display.h"
+#include "engine/scene.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace book {
+
+// An image a page places in create, with the fields the book restores it by.
+// The view owns the object; the page only refers to it.
+struct PageObject {
+    std::weak_ptr<engine::DisplayObject> object;
+    std::string name;
+    double oldAlpha = 1;
+    double oriX = 0, oriY = 0;
+    double oriXs = 1, oriYs = 1;
+
+    std::shared_ptr<engine::DisplayObject> get() const { return object.lock(); }
+};
+
+struct PageSettings {
+    double kAutoPlay = 0;              // the page's own auto-advance delay, seconds
+    engine::SoundId cam_shutter = 0;   // colouring pages: the loaded shutter sound
+};
+
+inline std::string pageSceneName(int pageNumber) { return "page_" + std::to_string(pageNumber); }
+
+// One page of the book as a scene, following the lifecycle every page shares:
+// show "did" removes the page before, sets the banner, writes the bookmark,
+// moves on by itself, runs the page's own steps and preloads the next page;
+// hide "will" clears reloadCanvas, the page's strokes and its timers, then
+// runs the page's own hide steps.
+class PageScene : public engine::Scene {
+public:
+    static constexpr int kPageCount = 31;
+
+    PageScene(engine::Engine& engine, int pageNumber);
+
+    const int pageNumber;
+    const int pageCount = kPageCount;
+    std::map<std::string, PageObject> pageObjects;
+    PageSettings pageSettings;
+
+    void create(engine::Group& view) final;
+    void show(engine::Phase phase) final;
+    void hide(engine::Phase phase) final;
+    void destroy() override {}
+
+    // The object a page placed under that name, if its view still holds it.
+    std::shared_ptr<engine::DisplayObject> pageObject(const std::string& name) const;
+
+protected:
+    // The page's own parts of the lifecycle.
+    virtual void build(engine::Group& view) = 0;
+    virtual void showBannerStep();  // hides the banner; the menu shows it
+    virtual void ownShowSteps() {}
+    virtual void clearStrokesStep() {}
+    virtual void ownHideSteps() {}
+    // The scene that the 5000 ms preload builds, none on the last page.
+    virtual std::optional<std::string> preloadTarget() const;
+
+    // Makes an image from the image folder, records it as a PageObject and
+    // inserts it into the view: at the bottom, or on top.
+    std::shared_ptr<engine::Image> placeImage(engine::Group& view, const std::string& name, const std::string& file,
+                                              double width, double height, double x, double y, bool atBottom = false);
+    // The image file rule: "p" + page + "_" + lower-case name, or the name of a shared zrn_ object.
+    std::string imageFileFor(const std::string& name) const;
+
+    // A one-shot timer registered under key. Its action never runs once this
+    // scene object is gone.
+    engine::TimerId startTimer(const std::string& key, double delayMs, std::function<void()> action);
+    engine::TransitionId startTransition(const std::string& key, const std::shared_ptr<engine::DisplayObject>& object,
+                                         double alpha, double timeMs, double delayMs = 0);
+    // Runs action later only while this scene object lives (for timers kept nowhere).
+    std::function<void()> whileAlive(std::function<void()> action) const;
+
+    // Removes a loaded scene's view, keeping its object, then goes there.
+    void enterPage(const std::string& name, engine::Effect effect);
+
+    BookState& book() const;
+    engine::Engine& engine;
+
+    // Lifecycle steps, in the order show "did" runs them.
+    void removePreviousScene();
+    void hideBanner();
+    void writeBookmark();
+    void autoAdvance();
+    void preloadNextPage();
+};
+
+}  // namespace book

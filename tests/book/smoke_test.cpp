@@ -1,0 +1,7 @@
+#include "tests/book/book_fixture.h"
+
+TEST_F(BookFixture, StartsHeadless) {
+    startBook();
+    driver->wait(100);
+    SUCCEED();
+}
