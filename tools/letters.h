@@ -1,0 +1,12 @@
+#pragma once
+
+#include "asset_writer.h"
+#include "fonts.h"
+
+namespace assets {
+
+// The 28 letter pictures: each letter's isolated form, a dark outline around
+// a white inside, filling its rectangle, transparent elsewhere.
+void writeLetterPictures(AssetWriter& out, const Fonts& fonts);
+
+}  // namespace assets
