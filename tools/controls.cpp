@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 

@@ -1,5 +1,7 @@
 #include "crayons.h"
 
+#include <utility>
+
 #include "asset_inventory.h"
 #include "draw/canvas.h"
 
