@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -298,7 +299,10 @@ TEST_F(SoundsTest, MusicStartsAndEndsSilentSoItLoopsWithoutAClick) {
 // Pixels are compared rather than bytes, since another zlib may pack the
 // same pixels differently.
 TEST_F(AssetsTest, CommittedPicturesAreWhatTheGeneratorDraws) {
-    const fs::path out = fs::temp_directory_path() / ("asset_tests_" + std::to_string(SDL_GetTicks64()));
+    // Unique per process: a sanitizer build may run this at the same time.
+    std::string name = "asset_tests_";
+    name += std::to_string(getpid());
+    const fs::path out = fs::temp_directory_path() / name;
     const std::string command = std::string("\"") + ASSET_GENERATOR + "\" --out \"" + out.string() + "\"";
     if (std::system(command.c_str()) != 0) {
         fs::remove_all(out);
