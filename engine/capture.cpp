@@ -3,8 +3,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 
 #include "engine.h"
 
@@ -32,11 +36,20 @@ CaptureResult Capture::screenToLibrary() {
     if (!surface) return result;
     const auto& folders = engine_.files().folders();
     if (Files::makeFolders(folders.pictures, 0755)) {
-        const std::string path = engine_.files().newPicturePath(pictureExtension());
-        if (writePicture(surface, path)) {
-            result.saved = true;
-            result.path = path;
+        // Written aside, then linked in: link never replaces, so no picture is overwritten.
+        const std::string part = Files::join(folders.pictures, ".saving" + std::string(pictureExtension()));
+        if (writePicture(surface, part)) {
+            for (int attempt = 0; attempt < 100 && !result.saved; ++attempt) {
+                const std::string path = engine_.files().newPicturePath(pictureExtension());
+                if (::link(part.c_str(), path.c_str()) == 0) {
+                    result.saved = true;
+                    result.path = path;
+                } else if (errno != EEXIST) {
+                    break;
+                }
+            }
         }
+        std::remove(part.c_str());
     }
     if (!result.saved) engine_.console().print("picture not saved to " + folders.pictures);
     result.image = Image::fromSurface(surface, kDesignWidth, kDesignHeight);
