@@ -173,9 +173,11 @@ void Engine::deliverTap(const TapEvent& event) {
         });
 }
 
-void Engine::frame(double dtMs) {
+void Engine::frame(double dtMs) { frameAt(nowMs_ + dtMs); }
+
+void Engine::frameAt(double nowMs) {
     if (system_.exitRequested()) return;
-    nowMs_ += dtMs;
+    nowMs_ = nowMs;
     scenes_.setNow(nowMs_);
     timers_.fireDue(nowMs_);
     if (system_.exitRequested()) return;
@@ -190,12 +192,9 @@ void Engine::frame(double dtMs) {
 
 void Engine::advance(double ms) {
     // Whole frames; the last one is shortened so the clock lands exactly.
-    double left = ms;
-    while (left > 1e-9 && !system_.exitRequested()) {
-        const double dt = std::min(kFrameMs, left);
-        frame(dt);
-        left -= dt;
-    }
+    // Frame times count from the start, so rounding never adds up.
+    const double start = nowMs_, end = start + ms;
+    for (int i = 1; nowMs_ < end && !system_.exitRequested(); ++i) frameAt(std::min(start + i * kFrameMs, end));
 }
 
 Stage Engine::stage(bool withOverlays) const {

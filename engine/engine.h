@@ -96,6 +96,7 @@ private:
         double xStart, yStart;
         bool moved = false;
     };
+    void frameAt(double nowMs);
     void pumpEvents(bool& quit);
     void deliverTouch(const TouchEvent& event);
     void deliverTap(const TapEvent& event);
