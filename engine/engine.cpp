@@ -179,11 +179,12 @@ void Engine::frameAt(double nowMs) {
     if (system_.exitRequested()) return;
     nowMs_ = nowMs;
     scenes_.setNow(nowMs_);
+    // Before the timers: a sound they start is timed from this frame, not the last.
+    audio_->update(nowMs_);
     timers_.fireDue(nowMs_);
     if (system_.exitRequested()) return;
     transitions_.advance(nowMs_);
     scenes_.update(nowMs_);
-    audio_->update(nowMs_);
     if (window_ && DisplayObject::revision() != drawnRevision_) {
         drawnRevision_ = DisplayObject::revision();
         renderer_->present(stage(true));

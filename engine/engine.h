@@ -35,8 +35,8 @@ struct EngineOptions {
 };
 
 // The engine: one thread, one clock, every platform service.
-// A frame: fire due timers, advance transitions and scene effects, update
-// audio, then draw when anything changed (in a window).
+// A frame: update audio, fire due timers, advance transitions and scene
+// effects, then draw when anything changed (in a window).
 class Engine {
 public:
     static constexpr double kFrameMs = 1000.0 / 60.0;
