@@ -1,5 +1,7 @@
 #include "timers.h"
 
+#include <set>
+
 namespace engine {
 
 TimerId Timers::performWithDelay(double nowMs, double delayMs, std::function<void()> action, int iterations) {
@@ -26,11 +28,14 @@ void Timers::cancelAll() {
 bool Timers::isPending(TimerId id) const { return pending_.count(id) != 0; }
 
 void Timers::fireDue(double nowMs) {
-    // Only timers started before this pass may fire in it.
+    // Only timers started before this pass may fire in it, and each at most once.
     const std::uint64_t lastSeq = nextSeq_ - 1;
+    std::set<TimerId> rearmed;
     for (;;) {
         auto it = queue_.begin();
-        while (it != queue_.end() && it->first.second > lastSeq && it->first.first <= nowMs) ++it;
+        while (it != queue_.end() && it->first.first <= nowMs &&
+               (it->first.second > lastSeq || rearmed.count(it->second) != 0))
+            ++it;
         if (it == queue_.end() || it->first.first > nowMs) return;
         const Key key = it->first;
         const TimerId id = it->second;
@@ -41,7 +46,8 @@ void Timers::fireDue(double nowMs) {
         if (repeats) {
             // Stays pending (and cancellable from its own action) for the next round.
             if (timer.remaining > 1) --timer.remaining;
-            Key next{key.first + timer.delayMs, nextSeq_++};
+            Key next{key.first + timer.delayMs, key.second};  // keeps its start order
+            rearmed.insert(id);
             entry.first = next;
             queue_.emplace(next, id);
             auto action = timer.action;
