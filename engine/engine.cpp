@@ -25,18 +25,30 @@ std::string findSystemFont() {
 }
 
 // Hit testing walks the tree from the top; invisible and transparent objects let input through.
+// A group is under the point where one of its children is, and hears after them.
+// Returns whether a listener handled the event; over tells whether the object is under the point.
 template <typename Wants, typename Call>
-bool dispatchDown(const DisplayObject& object, double x, double y, Wants wants, Call call) {
+bool dispatchDown(const DisplayObject& object, double x, double y, Wants wants, Call call, bool& over) {
+    over = false;
     if (!object.isVisible() || object.alpha() <= 0 || object.drawnByLayer()) return false;
     if (object.kind() == DisplayObject::Kind::Group) {
         const auto& group = static_cast<const Group&>(object);
         const auto children = group.children();  // handlers may change the tree
-        for (auto it = children.rbegin(); it != children.rend(); ++it)
-            if (dispatchDown(**it, x, y, wants, call)) return true;
-        return false;
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            bool childOver = false;
+            if (dispatchDown(**it, x, y, wants, call, childOver)) return true;
+            over = over || childOver;
+        }
+    } else {
+        over = object.contentBounds().contains(x, y);
     }
-    if (!wants(object) || !object.contentBounds().contains(x, y)) return false;
-    return call(const_cast<DisplayObject&>(object));
+    return over && wants(object) && call(const_cast<DisplayObject&>(object));
+}
+
+template <typename Wants, typename Call>
+bool dispatchDown(const DisplayObject& object, double x, double y, Wants wants, Call call) {
+    bool over = false;
+    return dispatchDown(object, x, y, wants, call, over);
 }
 
 }  // namespace
