@@ -94,6 +94,8 @@ Engine::Engine(EngineOptions options)
         device_.pixelHeight = options_.device.pixelHeight;
     }
     renderer_ = std::make_unique<Renderer>(console_, window_, findSystemFont());
+    // Headless runs record addresses and open nothing: no browser starts from a test.
+    if (options_.headless) system_.setUrlOpener([](const std::string&) { return true; });
     system_.onExit([this] {
         timers_.cancelAll();
         transitions_.cancelAll();
