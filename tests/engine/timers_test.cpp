@@ -77,3 +77,23 @@ TEST(Timers, RepeatsForItsIterationsAndStopsWhenCancelledFromItsAction) {
     EXPECT_EQ(forever, 4);
     EXPECT_EQ(timers.pendingCount(), 0u);
 }
+
+TEST(Timers, ARepeatingTimerKeepsItsStartOrderOnLaterRounds) {
+    Timers timers;
+    std::vector<std::string> fired;
+    timers.performWithDelay(0, 10, [&] { fired.push_back("every10"); }, 2);
+    timers.performWithDelay(0, 20, [&] { fired.push_back("once20"); });
+    timers.fireDue(10);
+    timers.fireDue(20);
+    EXPECT_EQ(fired, (std::vector<std::string>{"every10", "every10", "once20"}));
+}
+
+TEST(Timers, ARepeatingTimerFiresAtMostOncePerPass) {
+    Timers timers;
+    int fired = 0;
+    timers.performWithDelay(0, 0, [&] { ++fired; }, 0);
+    timers.fireDue(0);
+    EXPECT_EQ(fired, 1);
+    timers.fireDue(0);
+    EXPECT_EQ(fired, 2);
+}

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/driver.h"
+#include "engine/paint_layer.h"
+#include "headless_engine.h"
+#include "pixels.h"
+#include "tone_file.h"
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+namespace {
+
+const engine::Color kSky{0.75f, 0.88f, 1, 1}, kOrange{1, 0.55f, 0.1f, 1}, kInk{0.2f, 0.1f, 0.6f, 1};
+
+// A small page: a button that asks a question and plays a sound, a pad that
+// paints under the finger, and a key that puts up a word.
+class Page : public engine::Scene {
+public:
+    Page(engine::Engine& engine, engine::SoundId sound) : engine_(engine), sound_(sound) {}
+    void create(engine::Group& view) override {
+        auto sky = engine_testing::fullScreenRect(kSky);
+        sky->setName("sky");
+        view.insert(sky);
+
+        auto pad = engine::PaintLayer::make();
+        pad->setName("pad");
+        pad->onTouch = [weak = std::weak_ptr(pad)](const engine::TouchEvent& e) {
+            if (auto layer = weak.lock()) layer->stampDisc(e.x, e.y, 30, kInk);
+            return true;
+        };
+        view.insert(pad);
+
+        auto button = engine::Rect::make(300, 160);
+        button->setName("button");
+        button->setPosition(400, 300);
+        button->setFill(kOrange);
+        button->onTap = [this](const engine::TapEvent&) {
+            engine_.audio().play(sound_, engine::PlayOptions{.channel = 3, .loops = -1});
+            engine_.alerts().show("Clear the page?", "The drawing goes away.", {"Yes", "No"},
+                                  [this](const engine::AlertAnswer& answer) { answers.push_back(answer.index); });
+            return true;
+        };
+        view.insert(button);
+    }
+    std::vector<int> answers;
+
+private:
+    engine::Engine& engine_;
+    engine::SoundId sound_;
+};
+
+class Scripts : public engine_testing::HeadlessEngine, public ::testing::Test {
+protected:
+    Scripts() {
+        engine_testing::writeTone(folder.sub("tone.wav"), 200);
+        engine.scenes().registerScene("page", [this] {
+            auto page = std::make_unique<Page>(engine, engine.audio().loadSound(folder.sub("tone.wav")));
+            this->page = page.get();
+            return page;
+        });
+        engine.addKeyListener([this](const engine::KeyEvent& e) {
+            if (e.keyName != "space" || e.phase != "down") return false;
+            auto word = engine::Text::make("Hello", 1024, 1400, 90);
+            word->setName("word");
+            word->setFill(kInk);
+            engine.scenes().currentScene()->view()->insert(word);
+            return true;
+        });
+        engine.setStateExtension([](json& state) { state["timerStash"] = {"page_1"}; });
+        engine.ads().show(0, engine::kDesignHeight - engine::BannerAds::kHeight);
+        engine.scenes().gotoScene("page");
+    }
+    int run(const std::string& script) {
+        std::istringstream in(script);
+        return engine::runScript(engine, in, errors);
+    }
+    json readJson(const std::string& path) {
+        std::ifstream in(path);
+        return json::parse(in);
+    }
+    Page* page = nullptr;
+    std::ostringstream errors;
+};
+
+}  // namespace
+
+TEST_F(Scripts, AScriptRunsEndToEnd) {
+    const std::string withAlert = folder.sub("alert.png"), shot = folder.sub("shot.png");
+    const std::string asking = folder.sub("asking.json"), after = folder.sub("after.json");
+    const int code = run("# a child colours and is asked a question\n"
+                         "wait 100\n"
+                         "tap 400 300\n"
+                         "touch began 1200 800 1\n"
+                         "touch moved 1300 850 1\n"
+                         "touch ended 1300 850 1\n"
+                         "key space down\n"
+                         "key space up\n"
+                         "screenshot " + withAlert + "\n"
+                         "state " + asking + "\n"
+                         "answer 2\n"
+                         "\n"
+                         "drag 900 1100 1700 1100 12\n"
+                         "wait 50\n"
+                         "screenshot " + shot + "\n"
+                         "state " + after + "\n"
+                         "quit\n"
+                         "bogus line never read\n");
+    ASSERT_EQ(code, 0) << errors.str();
+    EXPECT_EQ(page->answers, std::vector<int>{2});
+
+    const json state = readJson(asking);
+    EXPECT_EQ(state["scene"], "page");
+    EXPECT_EQ(state["scenes"], json::parse(R"([{"name": "page", "hasView": true}])"));
+    ASSERT_EQ(state["alerts"].size(), 1u);
+    EXPECT_EQ(state["alerts"][0]["title"], "Clear the page?");
+    EXPECT_EQ(state["alerts"][0]["text"], "The drawing goes away.");
+    EXPECT_EQ(state["alerts"][0]["buttons"], json::parse(R"(["Yes", "No"])"));
+    EXPECT_EQ(state["audio"]["playing"], json::parse("[3]"));
+    EXPECT_EQ(state["banner"]["showing"], true);
+    EXPECT_EQ(state["timerStash"], json::parse(R"(["page_1"])"));
+    std::vector<std::string> names;
+    for (const auto& object : state["objects"]) names.push_back(object["name"]);
+    EXPECT_EQ(names, (std::vector<std::string>{"sky", "pad", "button", "word"})) << "bottom to top";
+    const json& button = state["objects"][2];
+    EXPECT_EQ(button["kind"], "rect");
+    EXPECT_DOUBLE_EQ(button["x"], 400);
+    EXPECT_DOUBLE_EQ(button["y"], 300);
+    EXPECT_DOUBLE_EQ(button["width"], 300);
+    EXPECT_DOUBLE_EQ(button["height"], 160);
+    EXPECT_DOUBLE_EQ(button["alpha"], 1);
+    EXPECT_TRUE(readJson(after)["alerts"].empty());
+
+    // While the alert was open the finger painted nothing; after it, the drag did.
+    const auto* pad = static_cast<engine::PaintLayer*>(engine.scenes().currentScene()->view()->find("pad").get());
+    EXPECT_EQ(pad->coverageAt(1250, 825), 0);
+    EXPECT_GT(pad->coverageAt(1300, 1100), 200);
+    const auto dragged = engine_testing::pixelOfFile(shot, 1300, 1100);
+    EXPECT_LT(dragged.r, 80);
+    EXPECT_GT(dragged.b, 120);
+    const auto sky = engine_testing::pixelOfFile(shot, 1800, 300);
+    EXPECT_GT(sky.b, 240);
+    const auto dimmed = engine_testing::pixelOfFile(withAlert, 1800, 300);
+    EXPECT_LT(dimmed.b, sky.b) << "the alert's shade is in the screenshot";
+}
+
+TEST_F(Scripts, ABadLineStopsTheScriptWithExitCodeTwo) {
+    for (const char* bad : {"bogus 1", "wait", "wait -5", "wait 10ms", "tap 1", "tap 1 2 3", "touch sideways 1 2",
+                            "touch began 1 2 x", "drag 1 2 3 4 0", "key a sideways", "answer 1", "answer one",
+                            "screenshot", "state a b"}) {
+        errors.str("");
+        const double before = engine.now();
+        EXPECT_EQ(run(std::string("wait 10\n") + bad + "\nwait 1000\n"), 2) << bad;
+        EXPECT_EQ(engine.now(), before + 10) << bad << ": nothing after it runs";
+        EXPECT_NE(errors.str().find("line 2"), std::string::npos) << errors.str();
+        EXPECT_NE(errors.str().find(bad), std::string::npos) << errors.str();
+    }
+}
