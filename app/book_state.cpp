@@ -5,13 +5,16 @@
 namespace book {
 
 void BookState::cancelAllTimers(engine::Engine& engine) {
-    for (const auto& [key, handle] : timerStash.entries()) engine.cancelTimer(handle);
+    // Take what is held now; the registry is replaced before anything is cancelled.
+    const Registry<engine::TimerId> held = std::move(timerStash);
     timerStash = {};
+    for (const auto& [key, handle] : held.entries()) engine.cancelTimer(handle);
 }
 
 void BookState::cancelAllTransitions(engine::Engine& engine) {
-    for (const auto& [key, handle] : trans.entries()) engine.cancelTransition(handle);
+    const Registry<engine::TransitionId> held = std::move(trans);
     trans = {};
+    for (const auto& [key, handle] : held.entries()) engine.cancelTransition(handle);
 }
 
 BookState& bookState(engine::Engine& engine) {

@@ -1,9 +1,65 @@
 #include "app/start.h"
 
+#include <nlohmann/json.hpp>
+
+#include "app/book_state.h"
+#include "app/config.h"
+#include "app/main.h"
 #include "engine/engine.h"
+#include "pages/page_scene.h"
+#include "pages/pages.h"
 
 namespace book {
+namespace {
 
-void startBook(engine::Engine& engine) { engine.console().print("book start-up not built yet"); }
+// The book's fields in the driver's state: the registries by key, the flags
+// and settings of BookState and what the page on the screen holds.
+void describeBook(engine::Engine& engine, nlohmann::json& state) {
+    const BookState& book = bookState(engine);
+    state["registries"] = book.registriesCreated;
+    state["timerStash"] = book.timerStash.keys();
+    state["trans"] = book.trans.keys();
+    state["reloadCanvas"] = book.reloadCanvas ? nlohmann::json(*book.reloadCanvas) : nlohmann::json();
+    state["book"] = {
+        {"imgDir", book.imgDir},
+        {"audioDir", book.audioDir},
+        {"kAutoPlay", book.kAutoPlay},
+        {"kBidi", book.kBidi},
+        {"goPage", book.goPage},
+        {"kBookmark", book.kBookmark ? nlohmann::json(*book.kBookmark) : nlohmann::json()},
+        {"childrens_backg", book.childrens_backg != 0 && engine.audio().isLoaded(book.childrens_backg)},
+        {"Gesture", book.Gesture},
+        {"MultiTouch", book.MultiTouch},
+    };
+    nlohmann::json vars;  // null: nothing
+    if (book.zrnVar) {
+        vars = nlohmann::json::array();
+        for (const auto& record : *book.zrnVar) vars.push_back({{"name", record.name}, {"value", record.value}});
+    }
+    state["zrnVar"] = vars;
+    nlohmann::json suffixes = nlohmann::json::array();
+    for (const auto& entry : book.config.imageSuffix)
+        suffixes.push_back({{"suffix", entry.suffix}, {"threshold", entry.threshold}});
+    state["content"] = {{"width", book.config.width},
+                        {"height", book.config.height},
+                        {"fps", book.config.fps},
+                        {"scale", "fill"},
+                        {"imageSuffix", suffixes}};
+    if (const auto* page = dynamic_cast<const PageScene*>(engine.scenes().currentScene())) {
+        nlohmann::json described;
+        page->describeState(described);
+        state["page"] = described;
+    }
+}
+
+}  // namespace
+
+void startBook(engine::Engine& engine) {
+    // The engine evaluates the configuration before anything of the book runs.
+    bookState(engine).config = evaluateConfig(engine.device());
+    registerPages(engine);
+    engine.setStateExtension([&engine](nlohmann::json& state) { describeBook(engine, state); });
+    runMain(engine);
+}
 
 }  // namespace book

@@ -21,7 +21,20 @@ std::shared_ptr<engine::DisplayObject> PageScene::pageObject(const std::string& 
     return it == pageObjects.end() ? nullptr : it->second.get();
 }
 
-void PageScene::create(engine::Group& view) { build(view); }
+// Every create enters the images it places in place of an earlier view's.
+void PageScene::create(engine::Group& view) {
+    pageObjects.clear();
+    build(view);
+}
+
+void PageScene::describeState(nlohmann::json& out) const {
+    out["pageNumber"] = pageNumber;
+    out["pageCount"] = pageCount;
+    out["kAutoPlay"] = pageSettings.kAutoPlay;
+    nlohmann::json names = nlohmann::json::array();
+    for (const auto& [name, record] : pageObjects) names.push_back(name);
+    out["pageObjects"] = names;
+}
 
 void PageScene::show(engine::Phase phase) {
     if (phase != engine::Phase::Did) return;
@@ -127,13 +140,13 @@ void PageScene::autoAdvance() {
     const double seconds = std::max(pageSettings.kAutoPlay, bookDelay);
     startTimer("timer_AP", seconds * 1000, [this] {
         if (pageNumber >= pageCount) return;
-        const std::string next = pageSceneName(pageNumber + 1);
-        if (engine.scenes().getScene(next)) engine.scenes().removeScene(next, true);
         if (!book().kBidi) {
-            engine.scenes().gotoScene(next, engine::Effect::SlideFromRight);
+            enterPage(pageSceneName(pageNumber + 1), engine::Effect::SlideFromRight);
         } else if (pageNumber > 1) {
-            // The first page has no page before it.
-            engine.scenes().gotoScene(pageSceneName(pageNumber - 1), engine::Effect::SlideFromLeft);
+            // Moving backwards discards a cached view of the page it goes to,
+            // so that page too is built afresh. The first page has no page
+            // before it and stays where it is.
+            enterPage(pageSceneName(pageNumber - 1), engine::Effect::SlideFromLeft);
         }
     });
 }

@@ -34,11 +34,13 @@ struct PageSettings {
 
 inline std::string pageSceneName(int pageNumber) { return "page_" + std::to_string(pageNumber); }
 
-// One page of the book as a scene, following the lifecycle every page shares:
-// show "did" removes the page before, sets the banner, writes the bookmark,
-// moves on by itself, runs the page's own steps and preloads the next page;
-// hide "will" clears reloadCanvas, the page's strokes and its timers, then
-// runs the page's own hide steps.
+// One page of the book as a scene, following the lifecycle every page shares
+// (Part 1.103): create empties pageObjects and builds the view; show "did"
+// removes the page before, sets the banner, writes the bookmark, moves on by
+// itself, runs the page's own steps and preloads the next page; hide "will"
+// sets reloadCanvas to 0, clears the page's strokes and cancels its timers,
+// then runs the page's own hide steps. show "will" and hide "did" do nothing.
+// The page-local state lives as long as the scene object, not its view.
 class PageScene : public engine::Scene {
 public:
     static constexpr int kPageCount = 31;
@@ -57,6 +59,9 @@ public:
 
     // The object a page placed under that name, if its view still holds it.
     std::shared_ptr<engine::DisplayObject> pageObject(const std::string& name) const;
+
+    // The page's fields for the driver's state; pages may add their own.
+    virtual void describeState(nlohmann::json& out) const;
 
 protected:
     // The page's own parts of the lifecycle.

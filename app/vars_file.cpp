@@ -1,0 +1,157 @@
+#include "app/vars_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "engine/engine.h"
+
+namespace book {
+namespace {
+
+std::string varsPath(engine::Engine& engine) { return engine.files().documentsPath(kVarsFileName); }
+
+// Opened for reading: a file (not a folder) that can be read.
+bool canOpenForReading(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    const bool ok = ::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode);
+    ::close(fd);
+    return ok;
+}
+
+std::optional<std::string> readWhole(const std::string& path) {
+    if (!canOpenForReading(path)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return content;
+}
+
+std::string toJsonText(const std::vector<VarRecord>& records) {
+    nlohmann::json array = nlohmann::json::array();
+    for (const auto& record : records) array.push_back({{"name", record.name}, {"value", record.value}});
+    return array.dump();
+}
+
+void showFatalAlert(engine::Engine& engine) {
+    engine.alerts().show("EXIT Fatal Error. Please close app", "Exit", {"YES"},
+                         [&engine](const engine::AlertAnswer& answer) {
+                             if (answer.action == "clicked" && answer.index == 1) engine.system().requestExit();
+                         });
+}
+
+}  // namespace
+
+bool writeFileAtomically(const std::string& path, const std::string& content) {
+    const auto slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    std::string temp = folder + "/." + base + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) return false;
+    bool ok = true;
+    for (std::size_t done = 0; ok && done < content.size();) {
+        const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) ok = false;
+        else done += static_cast<std::size_t>(n);
+    }
+    // Readable and writable by the app, as a file it made itself would be.
+    ok = ok && ::fchmod(fd, 0644) == 0;
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    // Make the rename itself durable.
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+std::optional<std::string> readTextFile(engine::Engine& engine, const std::string& fileName) {
+    return readWhole(engine.files().documentsPath(fileName));
+}
+
+ZrnVar readVars(const std::optional<std::string>& content) {
+    if (!content) return std::nullopt;
+    const nlohmann::json parsed = nlohmann::json::parse(*content, nullptr, /*allow_exceptions=*/false);
+    if (parsed.is_discarded() || !parsed.is_array()) return std::nullopt;
+    std::vector<VarRecord> records;
+    for (const auto& item : parsed) {
+        if (!item.is_object() || !item.contains("name") || !item.contains("value") || !item["name"].is_string())
+            return std::nullopt;  // JSON of another shape counts as nothing
+        records.push_back({item["name"].get<std::string>(), item["value"]});
+    }
+    return records;
+}
+
+ZrnVar& zrnVar(engine::Engine& engine) { return bookState(engine).zrnVar; }
+
+bool ensureVarsFile(engine::Engine& engine) {
+    const std::string path = varsPath(engine);
+    if (canOpenForReading(path)) return true;
+    if (writeFileAtomically(path, kEmptyStoreMark)) return true;
+    engine.console().print("Error to create file:" + path);
+    showFatalAlert(engine);
+    return false;
+}
+
+void readZrnVar(engine::Engine& engine) { zrnVar(engine) = readVars(readTextFile(engine, kVarsFileName)); }
+
+std::optional<nlohmann::json> zrnVarCheck(engine::Engine& engine, const std::string& name) {
+    readZrnVar(engine);
+    ZrnVar& store = zrnVar(engine);
+    if (!store) {
+        store.emplace();
+        return std::nullopt;
+    }
+    for (const auto& record : *store)
+        if (record.name == name) return record.value;
+    return std::nullopt;
+}
+
+void saveZarnoVars(engine::Engine& engine, const VarPair& pair) {
+    const std::string path = varsPath(engine);
+    const std::optional<std::string> content = readWhole(path);
+    if (!content) {
+        zeroesZarnoVars(engine);
+    } else {
+        std::string firstLine = content->substr(0, content->find('\n'));
+        if (!firstLine.empty() && firstLine.back() == '\r') firstLine.pop_back();
+        std::vector<VarRecord> records;
+        if (firstLine == kEmptyStoreMark) {
+            records.push_back({pair.first, pair.second});
+        } else {
+            // Built from the copy in memory, not from the file.
+            if (const ZrnVar& held = zrnVar(engine)) records = *held;
+            bool matched = false;
+            for (auto& record : records)
+                if (record.name == pair.first) {
+                    record.value = pair.second;
+                    matched = true;
+                }
+            if (!matched) records.push_back({pair.first, pair.second});
+        }
+        writeFileAtomically(path, toJsonText(records));  // a failed write writes nothing
+    }
+    readZrnVar(engine);
+}
+
+void zeroesZarnoVars(engine::Engine& engine) { writeFileAtomically(varsPath(engine), kEmptyStoreMark); }
+
+}  // namespace book

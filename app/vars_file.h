@@ -1,0 +1,57 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "app/book_state.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace book {
+
+// The variables file (Part 1.104): "zrnVars.json" in the documents folder,
+// holding either the empty mark "{{}}" or a JSON array of {"name", "value"}
+// objects. Every write replaces the whole file in one step: the new content
+// goes to a temporary file in the same folder, which is then renamed over the
+// old one, so a crash mid-write never leaves a truncated store.
+inline constexpr const char* kVarsFileName = "zrnVars.json";
+inline constexpr const char* kEmptyStoreMark = "{{}}";
+
+// A name and the value to store under it.
+using VarPair = std::pair<std::string, nlohmann::json>;
+
+// The whole content of the documents folder's file of that name, or nothing
+// when it cannot be opened for reading.
+std::optional<std::string> readTextFile(engine::Engine& engine, const std::string& fileName);
+
+// The JSON reading of a content: the records when it is a JSON array of
+// objects that each have a text "name" and a "value"; nothing for no content,
+// the mark, text that is no JSON and JSON of any other shape.
+ZrnVar readVars(const std::optional<std::string>& content);
+
+// Start-up step 9: makes sure the file exists, creating it with the mark when
+// it is missing. When it cannot be created: the console line
+// "Error to create file:" + path, the fatal alert, and false.
+bool ensureVarsFile(engine::Engine& engine);
+// Start-up step 10, and the re-reads of the operations: the file into zrnVar.
+void readZrnVar(engine::Engine& engine);
+
+// The value stored under name, or nothing.
+std::optional<nlohmann::json> zrnVarCheck(engine::Engine& engine, const std::string& name);
+// Stores the pair's value under the pair's name.
+void saveZarnoVars(engine::Engine& engine, const VarPair& pair);
+// Empties the store: the file holds the mark again; zrnVar is left as it is.
+void zeroesZarnoVars(engine::Engine& engine);
+
+// The in-memory copy of the store for the whole app.
+ZrnVar& zrnVar(engine::Engine& engine);
+
+// Replaces path's content in one step (temporary file in the same folder,
+// flushed, then renamed). False, leaving the old file as it was, on failure.
+bool writeFileAtomically(const std::string& path, const std::string& content);
+
+}  // namespace book

@@ -1,0 +1,195 @@
+// Part 1.104: the variables file.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/vars_file.h"
+#include "tests/book/book_fixture.h"
+
+namespace {
+
+using book::VarRecord;
+using nlohmann::json;
+
+class VarsFile : public BookFixture {
+protected:
+    void SetUp() override { startEngine(options()); }
+    std::string path() const { return folder.sub("documents") + "/zrnVars.json"; }
+    std::string content() const {
+        std::ifstream in(path(), std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    void write(const std::string& text) { std::ofstream(path(), std::ios::binary) << text; }
+    json fileJson() const { return json::parse(content()); }
+    book::ZrnVar& held() { return book::zrnVar(*engine); }
+    // Every file in the documents folder (no temporary file may be left behind).
+    std::vector<std::string> documents() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.sub("documents")))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+};
+
+TEST_F(VarsFile, FreshInstallCreatesTheMark) {
+    ASSERT_TRUE(book::ensureVarsFile(*engine));
+    EXPECT_EQ(content(), "{{}}");  // the four characters, no line end
+    book::readZrnVar(*engine);
+    EXPECT_FALSE(held().has_value());
+    EXPECT_EQ(book::zrnVarCheck(*engine, "anything"), std::nullopt);
+    ASSERT_TRUE(held().has_value());  // nothing became an empty list
+    EXPECT_TRUE(held()->empty());
+    EXPECT_EQ(documents(), std::vector<std::string>{"zrnVars.json"});
+}
+
+TEST_F(VarsFile, AnExistingFileIsLeftAsItIs) {
+    write("not json at all");
+    ASSERT_TRUE(book::ensureVarsFile(*engine));
+    EXPECT_EQ(content(), "not json at all");
+}
+
+TEST_F(VarsFile, StoringAppendsAndReplacesInPlace) {
+    ASSERT_TRUE(book::ensureVarsFile(*engine));
+    book::readZrnVar(*engine);
+    book::saveZarnoVars(*engine, {"score", 3});
+    EXPECT_EQ(fileJson(), json::parse(R"([{"name":"score","value":3}])"));
+    ASSERT_TRUE(held());
+    EXPECT_EQ(*held(), (std::vector<VarRecord>{{"score", 3}}));
+
+    book::saveZarnoVars(*engine, {"colour", "red"});
+    EXPECT_EQ(fileJson(), json::parse(R"([{"name":"score","value":3},{"name":"colour","value":"red"}])"));
+
+    book::saveZarnoVars(*engine, {"score", json{{"best", 9}}});
+    EXPECT_EQ(fileJson(), json::parse(R"([{"name":"score","value":{"best":9}},{"name":"colour","value":"red"}])"));
+    EXPECT_EQ(book::zrnVarCheck(*engine, "score"), json({{"best", 9}}));
+    EXPECT_EQ(book::zrnVarCheck(*engine, "colour"), json("red"));
+    EXPECT_EQ(book::zrnVarCheck(*engine, "missing"), std::nullopt);
+    EXPECT_EQ(documents(), std::vector<std::string>{"zrnVars.json"});
+}
+
+TEST_F(VarsFile, TheFirstMatchingRecordGivesTheValue) {
+    write(R"([{"name":"a","value":1},{"name":"a","value":2}])");
+    EXPECT_EQ(book::zrnVarCheck(*engine, "a"), json(1));
+}
+
+TEST_F(VarsFile, EmptyingThenStoringKeepsOnlyTheNewRecord) {
+    ASSERT_TRUE(book::ensureVarsFile(*engine));
+    book::saveZarnoVars(*engine, {"a", 1});
+    book::saveZarnoVars(*engine, {"b", 2});
+    book::zeroesZarnoVars(*engine);
+    EXPECT_EQ(content(), "{{}}");
+    // zrnVar keeps the old records until the file is read again.
+    ASSERT_TRUE(held());
+    EXPECT_EQ(held()->size(), 2u);
+    book::saveZarnoVars(*engine, {"c", 3});
+    EXPECT_EQ(fileJson(), json::parse(R"([{"name":"c","value":3}])"));
+    EXPECT_EQ(*held(), (std::vector<VarRecord>{{"c", 3}}));
+}
+
+TEST_F(VarsFile, StoringWhileTheFileIsMissingOnlyCreatesTheMark) {
+    ASSERT_FALSE(std::filesystem::exists(path()));
+    book::saveZarnoVars(*engine, {"a", 1});
+    EXPECT_EQ(content(), "{{}}");
+    EXPECT_FALSE(held().has_value());
+}
+
+TEST_F(VarsFile, EmptyOrForeignContentCountsAsNothing) {
+    for (const std::string text : {"", "hello", "{{}} and more", "[{\"name\":\"a\",\"value\":1}"}) {
+        write(text);
+        book::readZrnVar(*engine);
+        EXPECT_FALSE(held().has_value()) << text;
+        book::saveZarnoVars(*engine, {"n", true});
+        EXPECT_EQ(fileJson(), json::parse(R"([{"name":"n","value":true}])")) << text;
+    }
+}
+
+TEST_F(VarsFile, JsonOfAnotherShapeCountsAsNothing) {
+    for (const std::string text :
+         {R"({"name":"a","value":1})", "[1,2]", R"([{"name":"a"}])", R"([{"value":1}])", R"([{"name":3,"value":1}])",
+          R"([{"name":"a","value":1},"x"])", "42", "\"text\"", "null"}) {
+        write(text);
+        book::readZrnVar(*engine);
+        EXPECT_FALSE(held().has_value()) << text;
+        EXPECT_EQ(book::zrnVarCheck(*engine, "a"), std::nullopt) << text;
+        ASSERT_TRUE(held().has_value()) << text;
+        EXPECT_TRUE(held()->empty()) << text;
+    }
+    // An empty array is a list of no records; other keys and spacing are the writer's.
+    write("[ ]");
+    book::readZrnVar(*engine);
+    ASSERT_TRUE(held().has_value());
+    EXPECT_TRUE(held()->empty());
+    write(R"([ {"value": 5, "name": "a", "extra": 0} ])");
+    EXPECT_EQ(book::zrnVarCheck(*engine, "a"), json(5));
+}
+
+TEST_F(VarsFile, TheMarkOnTheFirstLineStartsANewStore) {
+    write("{{}}\nwhatever follows");
+    book::saveZarnoVars(*engine, {"a", 1});
+    EXPECT_EQ(fileJson(), json::parse(R"([{"name":"a","value":1}])"));
+}
+
+TEST_F(VarsFile, StoringBuildsFromTheCopyInMemoryNotFromTheFile) {
+    write(R"([{"name":"a","value":1}])");
+    book::readZrnVar(*engine);
+    write(R"([{"name":"z","value":26}])");  // changed behind the store's back
+    book::saveZarnoVars(*engine, {"b", 2});
+    EXPECT_EQ(fileJson(), json::parse(R"([{"name":"a","value":1},{"name":"b","value":2}])"));
+}
+
+TEST_F(VarsFile, ReadTextFileGivesTheWholeContentOrNothing) {
+    EXPECT_EQ(book::readTextFile(*engine, "zrnVars.json"), std::nullopt);
+    write("line one\nline two\n");
+    EXPECT_EQ(book::readTextFile(*engine, "zrnVars.json"), "line one\nline two\n");
+    std::filesystem::create_directory(folder.sub("documents") + "/folder");
+    EXPECT_EQ(book::readTextFile(*engine, "folder"), std::nullopt);
+}
+
+TEST_F(VarsFile, WritesReplaceTheFileInOneStep) {
+    write("{{}}");
+    struct stat before {};
+    ASSERT_EQ(::stat(path().c_str(), &before), 0);
+    book::saveZarnoVars(*engine, {"a", 1});
+    struct stat after {};
+    ASSERT_EQ(::stat(path().c_str(), &after), 0);
+    // A new file took the old one's name (rename), rather than the old one being rewritten.
+    EXPECT_NE(before.st_ino, after.st_ino);
+    EXPECT_EQ(after.st_mode & 0777, 0644u);
+    EXPECT_EQ(documents(), std::vector<std::string>{"zrnVars.json"});
+}
+
+TEST_F(VarsFile, AFailedWriteLeavesNoTemporaryFileAndTellsNobody) {
+    // A folder in the file's place: the rename cannot replace it.
+    std::filesystem::create_directory(path());
+    EXPECT_FALSE(book::writeFileAtomically(path(), "{{}}"));
+    book::zeroesZarnoVars(*engine);
+    book::saveZarnoVars(*engine, {"a", 1});
+    EXPECT_TRUE(std::filesystem::is_directory(path()));
+    EXPECT_EQ(documents(), std::vector<std::string>{"zrnVars.json"});
+}
+
+TEST_F(VarsFile, CannotCreateGivesTheConsoleLineAndTheFatalAlert) {
+    std::filesystem::create_directory(path());  // neither readable as a file nor replaceable
+    EXPECT_FALSE(book::ensureVarsFile(*engine));
+    EXPECT_TRUE(engine->console().contains("Error to create file:" + path()));
+    ASSERT_EQ(engine->alerts().open().size(), 1u);
+    EXPECT_EQ(engine->alerts().topmost()->title, "EXIT Fatal Error. Please close app");
+    EXPECT_EQ(engine->alerts().topmost()->text, "Exit");
+    EXPECT_EQ(engine->alerts().topmost()->buttons, std::vector<std::string>{"YES"});
+    // Any answer but the button changes nothing.
+    engine->alerts().cancel(engine->alerts().topmost()->id);
+    EXPECT_FALSE(engine->system().exitRequested());
+}
+
+TEST_F(VarsFile, AnUnreadableFileIsCreatedAfresh) {
+    write(R"([{"name":"a","value":1}])");
+    ASSERT_EQ(::chmod(path().c_str(), 0), 0);
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    ASSERT_TRUE(book::ensureVarsFile(*engine));
+    EXPECT_EQ(content(), "{{}}");
+}
+
+}  // namespace
