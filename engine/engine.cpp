@@ -140,7 +140,8 @@ void Engine::dispatchTouch(TouchPhase phase, double x, double y, std::int64_t fi
     if (system_.exitRequested()) return;
     TouchEvent event{phase, x, y, x, y, finger};
     if (phase == TouchPhase::Began) {
-        fingers_[finger] = FingerState{x, y};
+        const Scene* scene = scenes_.interactiveScene();
+        fingers_[finger] = FingerState{x, y, false, scene ? scene->lifetime() : std::weak_ptr<const bool>()};
     }
     auto state = fingers_.find(finger);
     if (state != fingers_.end()) {
@@ -150,6 +151,7 @@ void Engine::dispatchTouch(TouchPhase phase, double x, double y, std::int64_t fi
     }
     const bool ends = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
     const bool tapped = phase == TouchPhase::Ended && state != fingers_.end() && !state->second.moved;
+    const std::weak_ptr<const bool> tapScene = tapped ? state->second.scene : std::weak_ptr<const bool>();
     if (ends && state != fingers_.end()) fingers_.erase(state);
 
     // While an alert is open only the topmost alert takes taps; touches go nowhere.
@@ -158,7 +160,12 @@ void Engine::dispatchTouch(TouchPhase phase, double x, double y, std::int64_t fi
         return;
     }
     deliverTouch(event);
-    if (tapped) deliverTap(TapEvent{x, y});
+    // A tap belongs to the scene the finger came down on: if the touch took
+    // the app to another scene, the new one does not hear it.
+    const Scene* now = scenes_.interactiveScene();
+    const bool sameScene = now && !tapScene.expired() && !tapScene.owner_before(now->lifetime()) &&
+                           !now->lifetime().owner_before(tapScene);
+    if (tapped && sameScene) deliverTap(TapEvent{x, y});
 }
 
 void Engine::deliverTouch(const TouchEvent& event) {

@@ -95,6 +95,7 @@ private:
     struct FingerState {
         double xStart, yStart;
         bool moved = false;
+        std::weak_ptr<const bool> scene;  // the scene that took input when the finger came down
     };
     void frameAt(double nowMs);
     void pumpEvents(bool& quit);
