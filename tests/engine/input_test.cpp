@@ -237,3 +237,30 @@ TEST_F(Input, KeyListenersAreAskedInOrderUntilOneHandlesTheKey) {
     EXPECT_FALSE(engine.dispatchKey("b", "down"));
     EXPECT_EQ(heard, (Log{"first a", "first b", "second b"}));
 }
+
+TEST_F(Input, ATapThatLeavesASceneIsNotATapOnTheNext) {
+    auto& scenes = engine.scenes();
+    scenes.registerScene("A", [&] {
+        return std::make_unique<ProbeScene>(events, [&](Group& v) {
+            auto leave = square("leave");
+            leave->onTouch = [&](const engine::TouchEvent& e) {
+                if (e.phase == TouchPhase::Ended) scenes.gotoScene("B");
+                return true;
+            };
+            v.insert(leave);
+        });
+    });
+    scenes.registerScene("B", [&] {
+        return std::make_unique<ProbeScene>(events, [&](Group& v) {
+            auto stay = square("stay");
+            logTaps(*stay, taps);
+            v.insert(stay);
+        });
+    });
+    scenes.gotoScene("A");
+    tap();
+    EXPECT_EQ(scenes.currentSceneName(), "B");
+    EXPECT_TRUE(taps.empty()) << "the finger began on A";
+    tap();
+    EXPECT_EQ(taps, Log{"stay"});
+}
