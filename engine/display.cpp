@@ -187,8 +187,16 @@ Bounds Line::contentBounds() const {
     return localToDesign(x0 - h, y0 - h, x1 + h, y1 + h);
 }
 
+namespace {
+// Characters, not bytes: an Arabic letter takes two bytes of UTF-8.
+std::size_t codePoints(const std::string& text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+}  // namespace
+
 Text::Text(std::string text, double fontSize)
-    : DisplayObject(0.55 * fontSize * static_cast<double>(text.size()), 1.2 * fontSize),
+    : DisplayObject(0.55 * fontSize * static_cast<double>(codePoints(text)), 1.2 * fontSize),
       text_(std::move(text)),
       fontSize_(fontSize) {}
 
