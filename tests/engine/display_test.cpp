@@ -107,3 +107,11 @@ TEST(Display, OpacityIsClampedAndEveryChangeIsSeen) {
         EXPECT_NE(engine::DisplayObject::revision(), before);
     }
 }
+
+TEST(Display, ATextIsAsWideAsItsCharactersNotItsBytes) {
+    const auto latin = engine::Text::make("ab", 0, 0, 100);
+    const auto arabic = engine::Text::make("\u0628\u062a", 0, 0, 100);  // two letters, four bytes
+    EXPECT_GT(latin->width(), 0);
+    EXPECT_DOUBLE_EQ(arabic->width(), latin->width());
+    EXPECT_DOUBLE_EQ(arabic->height(), latin->height());
+}
