@@ -1,5 +1,7 @@
 #include "ads.h"
 
+#include "display.h"
+
 namespace engine {
 
 void BannerAds::start(std::string network, std::string unitId, Listener listener) {
@@ -14,10 +16,14 @@ void BannerAds::show(double x, double y) {
     x_ = x;
     y_ = y;
     showing_ = true;
+    DisplayObject::touchRevision();  // the strip is drawn over the page
     notify("displayed");
 }
 
-void BannerAds::hide() { showing_ = false; }
+void BannerAds::hide() {
+    if (showing_) DisplayObject::touchRevision();
+    showing_ = false;
+}
 
 void BannerAds::notify(const std::string& name) {
     if (listener_) listener_(Event{name, false});

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "display.h"
+
 namespace engine {
 
 AlertId Alerts::show(std::string title, std::string text, std::vector<std::string> buttons,
                      std::function<void(const AlertAnswer&)> handler) {
     const AlertId id = nextId_++;
     open_.push_back(Alert{id, std::move(title), std::move(text), std::move(buttons), std::move(handler)});
+    DisplayObject::touchRevision();  // alerts are drawn: the screen changed
     return id;
 }
 
@@ -16,6 +19,7 @@ void Alerts::close(AlertId id, const AlertAnswer& answer) {
     if (it == open_.end()) return;
     auto handler = std::move(it->handler);
     open_.erase(it);
+    DisplayObject::touchRevision();
     if (handler) handler(answer);
 }
 
