@@ -7,7 +7,7 @@ struct KeyEvent;
 
 namespace book {
 
-// The back-key handler of the whole app (Part 1.105). A released "back" opens
+// The back-key handler of the whole app. A released "back" opens
 // the question "EXIT" / "ARE YOU SURE?" with "NO" and "YES" and is reported as
 // handled; every other key event is passed on. Each alert is answered on its
 // own: "NO" cancels that alert, "YES" ends the app at once. Nothing is kept

@@ -17,7 +17,7 @@ class Engine;
 
 namespace book {
 
-// One record of the variables store (Part 1.104).
+// One record of the variables store.
 struct VarRecord {
     std::string name;
     nlohmann::json value;
@@ -26,7 +26,7 @@ struct VarRecord {
 // The in-memory copy of the store: nothing, or the records as last read.
 using ZrnVar = std::optional<std::vector<VarRecord>>;
 
-// The state every page shares for the whole run (Part 1.102), kept on the
+// The state every page shares for the whole run, kept on the
 // scene manager. Start-up fills it; the pages register their timers and
 // transitions in it and set reloadCanvas; the splash page loads the music.
 struct BookState {
@@ -56,9 +56,9 @@ struct BookState {
     bool Gesture = false;
     bool MultiTouch = false;
 
-    // Not fields of Part 1.102 but kept here for the run as well: the
-    // content-area configuration as evaluated before main (Part 1.101) and the
-    // in-memory copy of the variables file (Part 1.104).
+    // Kept here for the run as well: the
+    // content-area configuration as evaluated before main and the
+    // in-memory copy of the variables file.
     ContentConfig config;
     ZrnVar zrnVar;
 

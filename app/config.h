@@ -8,7 +8,7 @@ struct DeviceInfo;
 
 namespace book {
 
-// The content-area configuration (Part 1.101), given in portrait terms: the
+// The content-area configuration, given in portrait terms: the
 // book runs in landscape, where the same area is 2048 wide and 1536 high.
 enum class ScaleMode {
     Fill,  // stretched to fill the whole screen, each axis scaled on its own

@@ -10,8 +10,7 @@ namespace book {
 namespace {
 
 // 1. The touch and gesture package: there is none for this engine; its two
-// modules are marked loaded and nothing more (Part 1.101 leaves what the
-// package does to the implementer; nothing in the book uses it).
+// modules are marked loaded and nothing more (nothing in the book uses it).
 void loadGesturePackage(engine::Engine& engine) {
     BookState& book = bookState(engine);
     book.Gesture = true;

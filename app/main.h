@@ -12,7 +12,7 @@ struct DeviceInfo;
 
 namespace book {
 
-// The steps of main (Part 1.101), in the order runMain runs them.
+// The steps of main, in the order runMain runs them.
 inline constexpr std::string_view kMainSteps[] = {
     "loadGesturePackage",        // 1
     "switchMultitouchOn",        // 2

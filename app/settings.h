@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-// Settings that the specification leaves without values, fixed at build time
+// Settings that that no page sets at run time, fixed at build time
 // and never changed at run time. Every address is a placeholder on a domain
 // reserved for examples (RFC 2606); the ad unit is of the network's form but
 // all zeros, so it names no real unit.
@@ -16,7 +16,7 @@ inline constexpr std::string_view kCertifiedEngineBuild = "2027.2";
 // The engine's download page, for the developer (simulator-only notice).
 inline constexpr std::string_view kEngineDownloadPage = "https://engine.example.com/download";
 
-// The menu's five links (Part 1.108).
+// The menu's five links.
 inline constexpr std::string_view kStoreAddress = "https://play.example.com";
 inline constexpr std::string_view kSabrikLink = "https://play.example.com/store/apps/details?id=com.example.sabrik";
 inline constexpr std::string_view kMardelLink = "https://play.example.com/store/apps/details?id=com.example.mardel";

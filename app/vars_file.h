@@ -13,7 +13,7 @@ class Engine;
 
 namespace book {
 
-// The variables file (Part 1.104): "zrnVars.json" in the documents folder,
+// The variables file: "zrnVars.json" in the documents folder,
 // holding either the empty mark "{{}}" or a JSON array of {"name", "value"}
 // objects. Every write replaces the whole file in one step: the new content
 // goes to a temporary file in the same folder, which is then renamed over the

@@ -3,7 +3,7 @@
 
 namespace book {
 
-// The splash page "page_1" (Part 1.106): one picture over the whole design
+// The splash page "page_1": one picture over the whole design
 // space; create loads the music stream into BookState; two chained 1000 ms
 // timers, then a flip-and-fade to the menu "page_2".
 class SplashPage : public PageScene {

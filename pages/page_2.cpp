@@ -22,7 +22,7 @@ struct Fixed {
     const char* name;
     double width, height, x, y;
 };
-// Stacked above the grid in this order (Part 1.107, objects 30 to 37).
+// Stacked above the grid in this order (objects 30 to 37).
 constexpr Fixed kAboveGrid[] = {
     {"Layer_1", 872, 1280, 1084, 898},  {"title", 280, 332, 1908, 505},     {"Mardel", 280, 364, 1908, 928},
     {"Kastel", 280, 344, 1908, 1349},   {"otherapps", 241, 58, 1908, 286},  {"p1_nomusic", 150, 150, 197, 1285},
@@ -53,7 +53,7 @@ const std::array<MenuPage::Link, 5>& MenuPage::links() {
     return table;
 }
 
-// ---- create (Part 1.107)
+// ---- create
 
 void MenuPage::build(engine::Group& view) {
     placeImage(view, "Bguni", imageFileFor("Bguni"), 3040, 2364, 1084, 891, /*atBottom=*/true);
@@ -65,7 +65,7 @@ void MenuPage::build(engine::Group& view) {
     for (const Fixed& o : kAboveGrid) placeImage(view, o.name, imageFileFor(o.name), o.width, o.height, o.x, o.y);
 }
 
-// ---- show "did" (Part 1.108)
+// ---- show "did"
 
 void MenuPage::showBanner() {
     const ContentConfig& config = book().config;

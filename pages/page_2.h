@@ -8,7 +8,7 @@
 
 namespace book {
 
-// The letter menu "page_2": its layout (Part 1.107) and its actions (Part 1.108).
+// The letter menu "page_2": its layout and its actions.
 class MenuPage : public PageScene {
 public:
     static constexpr int kLetterButtons = 28;

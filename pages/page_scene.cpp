@@ -21,11 +21,9 @@ std::shared_ptr<engine::DisplayObject> PageScene::pageObject(const std::string& 
     return it == pageObjects.end() ? nullptr : it->second.get();
 }
 
-// Every create enters the images it places in place of an earlier view's.
-void PageScene::create(engine::Group& view) {
-    pageObjects.clear();
-    build(view);
-}
+// Every create writes the entries of the images it places over an earlier
+// view's; an entry another step added stays until the scene object goes.
+void PageScene::create(engine::Group& view) { build(view); }
 
 void PageScene::describeState(nlohmann::json& out) const {
     out["pageNumber"] = pageNumber;

@@ -34,8 +34,8 @@ struct PageSettings {
 
 inline std::string pageSceneName(int pageNumber) { return "page_" + std::to_string(pageNumber); }
 
-// One page of the book as a scene, following the lifecycle every page shares
-// (Part 1.103): create empties pageObjects and builds the view; show "did"
+// One page of the book as a scene, following the lifecycle every page shares:
+// create builds the view; show "did"
 // removes the page before, sets the banner, writes the bookmark, moves on by
 // itself, runs the page's own steps and preloads the next page; hide "will"
 // sets reloadCanvas to 0, clears the page's strokes and cancels its timers,

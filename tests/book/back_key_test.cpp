@@ -1,4 +1,4 @@
-// Part 1.105: the back-key exit dialog.
+// The back-key exit dialog.
 #include <string>
 #include <vector>
 

@@ -1,4 +1,4 @@
-// Part 1.103: the page lifecycle, on stand-in pages for all 31 numbers.
+// The page lifecycle, on stand-in pages for all 31 numbers.
 #include <filesystem>
 #include <fstream>
 #include <string>

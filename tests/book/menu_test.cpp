@@ -1,4 +1,4 @@
-// Parts 1.107 and 1.108: the letter menu, its layout and its actions.
+// The letter menu, its layout and its actions.
 #include <set>
 #include <string>
 #include <vector>
@@ -20,7 +20,7 @@ struct Expected {
     double x, y, width, height;
 };
 
-// Part 1.107's table, bottom to top, written out in full.
+// The menu's table, bottom to top, written out in full.
 const std::vector<Expected>& expectedStack() {
     static const std::vector<Expected> stack = [] {
         std::vector<Expected> s{{"Bguni", "p2_bguni.png", 1084, 891, 3040, 2364}};
@@ -49,7 +49,7 @@ const std::vector<Expected>& expectedStack() {
     return stack;
 }
 
-// Part 1.108's keys, button 1 first.
+// The letter buttons' keys, button 1 first.
 const std::vector<std::string> kKeys = {
     "newTimer_626", "newTimer_628", "newTimer_629", "newTimer_631", "newTimer_632", "newTimer_666", "newTimer_634",
     "newTimer_635", "newTimer_637", "newTimer_638", "newTimer_640", "newTimer_641", "newTimer_642", "newTimer_644",
@@ -81,7 +81,7 @@ protected:
     std::shared_ptr<test_pages::Journal> journal;
 };
 
-// ---- layout (Part 1.107)
+// ---- layout
 
 TEST_F(Menu, Places37ObjectsInTheirStackAndPlaces) {
     reachMenu();
@@ -185,7 +185,7 @@ TEST_F(Menu, EnteringAgainBuildsEverythingAnew) {
     EXPECT_EQ(menu()->pageObjects.size(), 37u);
 }
 
-// ---- actions (Part 1.108)
+// ---- actions
 
 TEST_F(Menu, ShowsTheBannerAtTheTopAndHidesTheStopIcon) {
     reachMenu();

@@ -1,4 +1,4 @@
-// Part 1.102: the book state's registries and their cancel operations.
+// The book state's registries and their cancel operations.
 #include <memory>
 
 #include "app/book_state.h"

@@ -1,4 +1,4 @@
-// Part 1.106: the splash page.
+// The splash page.
 #include <SDL.h>
 #include <SDL_image.h>
 

@@ -1,4 +1,4 @@
-// Part 1.101: start-up and the content area.
+// Start-up and the content area.
 #include <fstream>
 #include <string>
 #include <vector>

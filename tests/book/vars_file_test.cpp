@@ -1,4 +1,4 @@
-// Part 1.104: the variables file.
+// The variables file.
 #include <sys/stat.h>
 #include <unistd.h>
 
