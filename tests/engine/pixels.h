@@ -12,11 +12,12 @@ struct Rgb {
 
 // The colour at a pixel of any surface.
 inline Rgb pixelAt(SDL_Surface* surface, int x, int y) {
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    const bool direct = surface->format->format == SDL_PIXELFORMAT_ARGB8888;
+    SDL_Surface* argb = direct ? surface : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!argb) return {-1, -1, -1};
     const auto* row = static_cast<const Uint8*>(argb->pixels) + y * argb->pitch;
     const Uint32 p = reinterpret_cast<const Uint32*>(row)[x];
-    SDL_FreeSurface(argb);
+    if (!direct) SDL_FreeSurface(argb);
     return {int((p >> 16) & 0xff), int((p >> 8) & 0xff), int(p & 0xff)};
 }
 
