@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <memory>
 #include <string>
@@ -147,7 +148,12 @@ INSTANTIATE_TEST_SUITE_P(
                     group->insert(child);
                     logTaps(*group, log);
                     v.insert(group);
-                }, {"child", "group"}}));
+                }, {"child", "group"}}),
+    [](const ::testing::TestParamInfo<HitCase>& info) {
+        std::string name;
+        for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return name;
+    });
 
 TEST_F(Input, AFingerThatMovesFarIsNoTap) {
     showScene([this](Group& v) {

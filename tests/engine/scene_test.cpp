@@ -49,6 +49,11 @@ protected:
 
 class SceneChangeEffects : public Scenes, public ::testing::WithParamInterface<Effect> {};
 
+std::string effectName(const ::testing::TestParamInfo<Effect>& info) {
+    static const char* const names[] = {"None", "CrossFade", "FlipFadeOutIn", "SlideFromRight", "SlideFromLeft"};
+    return names[static_cast<int>(info.param)];
+}
+
 }  // namespace
 
 TEST_P(SceneChangeEffects, RunsTheEventsInOrderAndResetsTheViews) {
@@ -76,7 +81,8 @@ TEST_P(SceneChangeEffects, RunsTheEventsInOrderAndResetsTheViews) {
 
 INSTANTIATE_TEST_SUITE_P(AllEffects, SceneChangeEffects,
                          ::testing::Values(Effect::CrossFade, Effect::FlipFadeOutIn,
-                                           Effect::SlideFromRight, Effect::SlideFromLeft));
+                                           Effect::SlideFromRight, Effect::SlideFromLeft),
+                         effectName);
 
 TEST_F(Scenes, WithoutAnEffectTheChangeEndsAtOnce) {
     scenes.gotoScene("A", Effect::CrossFade, 300);
