@@ -250,3 +250,18 @@ TEST_F(CanvasTest, ThePaintGoesUnderTheLetterOnPageFourOnly) {
         engine.reset();
     }
 }
+
+TEST_F(CanvasTest, ThePageWithoutALetterPaintsOnTheWholeBackground) {
+    book::LetterPage& p = enterPage(3);
+    EXPECT_FALSE(near(at(render(), 1990, 124), {255, 255, 255}));
+    touch(TouchPhase::Began, 100, 200);
+    touch(TouchPhase::Moved, 1990, 124);  // under the reload control
+    touch(TouchPhase::Ended, 1990, 124);
+    touch(TouchPhase::Began, 1024, 1280);  // between the canvas and the crayons
+    EXPECT_EQ(describe(p.canvas), "o-o");
+    EXPECT_EQ(viewOf(3).children().back(), p.canvas.lineTable[0]) << "the paint lies above the controls";
+    tapCrayon(3, 7);
+    EXPECT_EQ(p.canvas.brush.brushGreen, 177);
+    const auto frame = render();
+    EXPECT_TRUE(near(at(frame, 1990, 124), {255, 255, 255}));
+}

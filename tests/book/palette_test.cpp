@@ -120,3 +120,18 @@ TEST_F(PaletteTest, EveryPagesKeysFollowTheRule) {
     EXPECT_EQ(book::markTransitionKey(page16, book::crayonAction(4), 1), "newTransition_468");
     EXPECT_EQ(book::markTransitionKey(page16, book::crayonAction(9), 14), "newTransition_502");
 }
+
+TEST_F(PaletteTest, TheSavesHidingGoesThroughRegisteredTransitions) {
+    book::LetterPage& p = enterPage(16);
+    tapCrayon(16, 11);
+    p.palette.hideCrayonMarks(book::CrayonPalette::Hiding::ByTransitions);
+    EXPECT_TRUE(shownMarks(16).empty());
+    EXPECT_EQ(p.canvas.brush.brushRed, book::crayonRow(11).red) << "the brush keeps its colour";
+    EXPECT_DOUBLE_EQ(p.pageObjects.at(markOf(11)).oldAlpha, 1);
+    // 451 holds mark 1, 452 marks 2 to 6, 453 7 to 10, 454 11 to 14.
+    const auto& trans = state().trans;
+    EXPECT_EQ(trans.at("newTransition_452") - trans.at("newTransition_451"), 5u);
+    EXPECT_EQ(trans.at("newTransition_454") - trans.at("newTransition_453"), 4u);
+    tapCrayon(16, 11);
+    EXPECT_EQ(shownMarks(16), std::vector<int>{11});
+}
