@@ -1,3 +1,5 @@
+#include <SDL_image.h>
+
 #include <cmath>
 
 #include "tests/book/colouring_fixture.h"
@@ -219,6 +221,19 @@ TEST_F(CanvasTest, TheScreenShowsPaintWhereTheFingerWent) {
     EXPECT_TRUE(near(at(after, 700, 350), rgbOf(1))) << "the dot where the finger came down";
     EXPECT_EQ(at(after, 1025, 720), at(before, 1025, 720)) << "off the stroke";
     EXPECT_EQ(at(after, 200, 700), at(before, 200, 700));
+
+    // The saved picture holds the paint too.
+    const engine::CaptureResult picture = engine->capture().screenToLibrary();
+    ASSERT_TRUE(picture.saved);
+    SDL_Surface* loaded = IMG_Load(picture.path.c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(argb, nullptr);
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(argb->pixels) + 675 * argb->pitch);
+    const std::uint32_t p = row[1025];
+    SDL_FreeSurface(argb);
+    EXPECT_TRUE(near({int((p >> 16) & 0xff), int((p >> 8) & 0xff), int(p & 0xff)}, rgbOf(1), 12)) << "JPEG's losses allowed";
 }
 
 TEST_F(CanvasTest, ThePaintGoesUnderTheLetterOnPageFourOnly) {
