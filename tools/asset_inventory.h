@@ -37,10 +37,12 @@ struct LetterAsset {
     std::string_view name;
     char32_t codepoint = 0;
     PixelRect rect;
+    // Drawn above the child's paint: a hollow outline, so the paint shows inside it.
+    bool hollow = false;
 };
 
 inline constexpr std::array<LetterAsset, 28> kLetters{{
-    {4, "copieaaa", U'\u0627', {188, 1008, 1026, 694}},      // alif
+    {4, "copieaaa", U'\u0627', {188, 1008, 1026, 694}, true},  // alif
     {5, "alphabetb", U'\u0628', {778, 768, 1027, 694}},      // ba
     {6, "taa", U'\u062A', {632, 632, 1060, 665}},            // ta
     {7, "alphabetth", U'\u062B', {652, 798, 1086, 626}},     // tha

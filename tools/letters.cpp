@@ -35,7 +35,8 @@ draw::Canvas letterPicture(const LetterAsset& letter, const std::string& fontPat
 
     draw::Canvas picture(rect.width, rect.height);
     picture.fillMask(outer, left, top, draw::palette::kInk);
-    picture.fillMask(inside, left + outline, top + outline, draw::palette::kWhite);
+    if (letter.hollow) picture.eraseMask(inside, left + outline, top + outline);
+    else picture.fillMask(inside, left + outline, top + outline, draw::palette::kWhite);
     return picture;
 }
 

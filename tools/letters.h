@@ -6,7 +6,8 @@
 namespace assets {
 
 // The 28 letter pictures: each letter's isolated form, a dark outline around
-// a white inside, filling its rectangle, transparent elsewhere.
+// a white inside (a clear one for a letter drawn above the paint), filling its
+// rectangle, transparent elsewhere.
 void writeLetterPictures(AssetWriter& out, const Fonts& fonts);
 
 }  // namespace assets

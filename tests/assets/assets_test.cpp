@@ -198,7 +198,7 @@ TEST_F(AssetsTest, CrayonsShowTheirColourWhereThePageShowsThem) {
     }
 }
 
-TEST_F(AssetsTest, LettersAreDarkOutlinesAroundAWhiteInside) {
+TEST_F(AssetsTest, LettersAreDarkOutlinesAroundTheirInside) {
     for (const assets::LetterAsset& letter : assets::kLetters) {
         const std::string file = assets::letterFile(letter);
         SCOPED_TRACE(file);
@@ -218,7 +218,14 @@ TEST_F(AssetsTest, LettersAreDarkOutlinesAroundAWhiteInside) {
                 if (p.r + p.g + p.b < 200) ++dark;
             }
         }
-        EXPECT_GT(white, dark) << "the inside is what gets coloured";
+        if (letter.hollow) {
+            // Drawn above the paint: the paint must show through the inside.
+            EXPECT_EQ(white, 0);
+            const Pixel middle = pixelAt(s.get(), s->w / 2, s->h / 2);
+            EXPECT_EQ(middle.a, 0) << "the inside is clear";
+        } else {
+            EXPECT_GT(white, dark) << "the inside is what gets coloured";
+        }
         EXPECT_GT(dark, 0);
         // Filling the rectangle one way at least, with a margin to spare.
         ASSERT_GE(x1, 0);

@@ -113,6 +113,21 @@ void Canvas::fillMask(const Mask& mask, int left, int top, Rgba colour) {
     }
 }
 
+void Canvas::eraseMask(const Mask& mask, int left, int top) {
+    for (int y = 0; y < mask.height; ++y) {
+        const int ty = top + y;
+        if (ty < 0 || ty >= height_) continue;
+        for (int x = 0; x < mask.width; ++x) {
+            const int tx = left + x;
+            const float c = mask.at(x, y);
+            if (tx < 0 || tx >= width_ || c <= 0) continue;
+            Rgba& d = pixels_[index(tx, ty)];
+            d.a = static_cast<std::uint8_t>(std::lround(d.a * (1 - c)));
+            if (d.a == 0) d = {0, 0, 0, 0};
+        }
+    }
+}
+
 void Canvas::draw(const Canvas& source, int left, int top) {
     for (int y = 0; y < source.height_; ++y) {
         const int ty = top + y;

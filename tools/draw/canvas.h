@@ -39,6 +39,8 @@ public:
     // Makes the shape's area transparent again.
     void erase(const Shape& shape);
     void fillMask(const Mask& mask, int left, int top, Rgba colour);
+    // Makes the mask's area transparent again, by its coverage.
+    void eraseMask(const Mask& mask, int left, int top);
     void draw(const Canvas& source, int left, int top);
 
     // Writes a PNG; false (with SDL's error set) when it fails.
