@@ -10,32 +10,14 @@
 
 #include "pages/page_1.h"
 #include "tests/book/book_fixture.h"
+#include "tests/support/wav_file.h"
 
 namespace {
 
 using book::SplashPage;
 
-// A silent WAV of ms milliseconds, in the mixer's own format (44100 Hz, 16 bit, stereo).
-void writeWav(const std::string& path, int ms) {
-    const std::uint32_t frames = 44100u * static_cast<std::uint32_t>(ms) / 1000u;
-    const std::uint32_t bytes = frames * 4;
-    std::ofstream out(path, std::ios::binary);
-    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out << "RIFF";
-    u32(36 + bytes);
-    out << "WAVEfmt ";
-    u32(16);
-    u16(1);
-    u16(2);
-    u32(44100);
-    u32(44100 * 4);
-    u16(4);
-    u16(16);
-    out << "data";
-    u32(bytes);
-    out << std::string(bytes, '\0');
-}
+// Silent and in the mixer's own format, so the length comes out exact.
+void writeWav(const std::string& path, int ms) { testing_support::writeWav(path, ms, 2, true); }
 
 class Splash : public BookFixture {
 protected:

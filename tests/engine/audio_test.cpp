@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "headless_engine.h"
-#include "tone_file.h"
+#include "tests/support/wav_file.h"
 
 using engine::Audio;
 using engine::PlayOptions;
@@ -18,7 +18,7 @@ namespace {
 class Channels : public engine_testing::HeadlessEngine, public ::testing::Test {
 protected:
     void SetUp() override {
-        engine_testing::writeTone(folder.sub("tone.wav"), 250);
+        testing_support::writeWav(folder.sub("tone.wav"), 250);
         tone = audio().loadSound(folder.sub("tone.wav"));
         ASSERT_NE(tone, 0u) << "the dummy audio driver should open";
     }

@@ -13,7 +13,7 @@
 #include "engine/paint_layer.h"
 #include "headless_engine.h"
 #include "pixels.h"
-#include "tone_file.h"
+#include "tests/support/wav_file.h"
 
 using nlohmann::json;
 namespace fs = std::filesystem;
@@ -62,7 +62,7 @@ private:
 class Scripts : public engine_testing::HeadlessEngine, public ::testing::Test {
 protected:
     Scripts() {
-        engine_testing::writeTone(folder.sub("tone.wav"), 200);
+        testing_support::writeWav(folder.sub("tone.wav"), 200);
         engine.scenes().registerScene("page", [this] {
             auto page = std::make_unique<Page>(engine, engine.audio().loadSound(folder.sub("tone.wav")));
             this->page = page.get();

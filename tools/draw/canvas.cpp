@@ -101,31 +101,29 @@ void Canvas::erase(const Shape& shape) {
     }
 }
 
-void Canvas::fillMask(const Mask& mask, int left, int top, Rgba colour) {
+template <typename Visit>
+void Canvas::forEachMaskPixel(const Mask& mask, int left, int top, Visit visit) {
     for (int y = 0; y < mask.height; ++y) {
         const int ty = top + y;
         if (ty < 0 || ty >= height_) continue;
         for (int x = 0; x < mask.width; ++x) {
             const int tx = left + x;
-            if (tx < 0 || tx >= width_) continue;
-            blend(tx, ty, colour, mask.at(x, y));
+            if (tx >= 0 && tx < width_) visit(tx, ty, mask.at(x, y));
         }
     }
 }
 
+void Canvas::fillMask(const Mask& mask, int left, int top, Rgba colour) {
+    forEachMaskPixel(mask, left, top, [&](int x, int y, float c) { blend(x, y, colour, c); });
+}
+
 void Canvas::eraseMask(const Mask& mask, int left, int top) {
-    for (int y = 0; y < mask.height; ++y) {
-        const int ty = top + y;
-        if (ty < 0 || ty >= height_) continue;
-        for (int x = 0; x < mask.width; ++x) {
-            const int tx = left + x;
-            const float c = mask.at(x, y);
-            if (tx < 0 || tx >= width_ || c <= 0) continue;
-            Rgba& d = pixels_[index(tx, ty)];
-            d.a = static_cast<std::uint8_t>(std::lround(d.a * (1 - c)));
-            if (d.a == 0) d = {0, 0, 0, 0};
-        }
-    }
+    forEachMaskPixel(mask, left, top, [&](int x, int y, float c) {
+        if (c <= 0) return;
+        Rgba& d = pixels_[index(x, y)];
+        d.a = static_cast<std::uint8_t>(std::lround(d.a * (1 - c)));
+        if (d.a == 0) d = {0, 0, 0, 0};
+    });
 }
 
 void Canvas::draw(const Canvas& source, int left, int top) {

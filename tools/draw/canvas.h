@@ -49,6 +49,8 @@ public:
 private:
     std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
     void blend(int x, int y, Rgba colour, float coverage);
+    template <typename Visit>
+    void forEachMaskPixel(const Mask& mask, int left, int top, Visit visit);
 
     int width_;
     int height_;
