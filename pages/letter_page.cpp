@@ -52,7 +52,19 @@ LetterPage::LetterPage(engine::Engine& e, const LetterPageRow& r)
       palette(r.pageNumber, pageObjects, canvas.brush,
               [this](std::string_view key, const ObjectPtr& mark, double alpha) {
                   startTransition(std::string(key), mark, alpha, 0, 0);
-              }) {}
+              }),
+      saving(e, pageObjects, pageSettings, palette,
+             [this](const std::string& key, double delayMs, std::function<void()> action) {
+                 startTimer(key, delayMs, std::move(action));
+             }),
+      snapshot(e, r.pageNumber, pageObjects, snapshotTarget()) {}
+
+CanvasSnapshot::Target LetterPage::snapshotTarget() const {
+    // Without a letter the background takes the letter's part, and nothing is laid above it.
+    if (!row.letterName) return {"zrn_bg", std::nullopt, {}};
+    const std::string letter(*row.letterName);
+    return {letter, imageFileFor(letter), *row.letterRect};
+}
 
 void LetterPage::placeShared(engine::Group& view, std::string_view name, double width, double height, double x,
                              double y, bool atBottom) {
@@ -95,6 +107,7 @@ void LetterPage::ownShowSteps() {
 }
 
 void LetterPage::ownHideSteps() {
+    saving.endVisit();  // a capture timer beyond cancelAllTimers' reach does nothing now
     storeSnapshot();
     releaseShutterSound();
 }
@@ -141,12 +154,13 @@ void LetterPage::reloadPage(const ObjectPtr&) {
     engine.scenes().gotoScene("page_reload", engine::Effect::None);
 }
 
-// Picture saving (capture/) builds these.
-void LetterPage::restoreSnapshot() {}
-void LetterPage::savePicture(const ObjectPtr&) {}
-void LetterPage::takePicture() {}
-void LetterPage::storeSnapshot() {}
-void LetterPage::releaseShutterSound() {}
+void LetterPage::restoreSnapshot() {
+    if (const auto& v = view()) snapshot.restoreSnapshot(*v);
+}
+void LetterPage::savePicture(const ObjectPtr&) { saving.savePicture(takePictureSlot); }
+void LetterPage::takePicture() { saving.takePicture(); }
+void LetterPage::storeSnapshot() { snapshot.storeSnapshot(); }
+void LetterPage::releaseShutterSound() { saving.releaseShutterSound(); }
 
 void LetterPage::describeState(nlohmann::json& out) const {
     PageScene::describeState(out);

@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "canvas/drawing_canvas.h"
+#include "capture/canvas_snapshot.h"
+#include "capture/picture_saving.h"
 #include "pages/letter_page_table.h"
 #include "pages/page_scene.h"
 #include "palette/crayon_palette.h"
@@ -18,7 +20,7 @@ namespace book {
 // marks, the close, reload and save controls, the letter and the canvas
 // rectangle (on the page without a letter the canvas lies right above the
 // background); show "did" wires the canvas and the controls; hide "will"
-// takes the strokes down.
+// takes the strokes down, deletes the snapshot and releases the shutter sound.
 class LetterPage : public PageScene {
 public:
     using ObjectPtr = std::shared_ptr<engine::DisplayObject>;
@@ -39,6 +41,8 @@ public:
     const LetterPageRow& row;
     DrawingCanvas canvas;
     CrayonPalette palette;
+    PictureSaving saving;
+    CanvasSnapshot snapshot;
 
     // A tap listener calls what its control's slot holds when the tap comes;
     // the save hands its timer what takePictureSlot holds at the save tap.
@@ -58,6 +62,7 @@ private:
     void placeShared(engine::Group& view, std::string_view name, double width, double height, double x, double y,
                      bool atBottom = false);
     void placeCanvas(engine::Group& view);
+    CanvasSnapshot::Target snapshotTarget() const;
     void wireControls();
     void fillActionSlots();
     Action actionFor(const Wiring& wiring);

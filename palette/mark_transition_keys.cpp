@@ -406,21 +406,21 @@ constexpr std::array<PageMarkKeys, 29> kPages{{
      }}},
     {25,
      {{
-         {{{"newTransition_051", 6}, {"newTransition_052", 9}, {"newTransition_053", 14}}},  // save
-         {{{"newTransition_054", 4}, {"newTransition_055", 9}, {"newTransition_056", 13}, {"newTransition_057", 14}}},  // crayon 2
-         {{{"newTransition_058", 5}, {"newTransition_059", 9}, {"newTransition_060", 14}}},  // crayon 3
-         {{{"newTransition_061", 1}, {"newTransition_063", 6}, {"newTransition_064", 11}, {"newTransition_065", 13}, {"newTransition_066", 14}}},  // crayon 1
-         {{{"newTransition_067", 5}, {"newTransition_068", 8}, {"newTransition_069", 12}, {"newTransition_070", 14}}},  // crayon 4
-         {{{"newTransition_071", 4}, {"newTransition_072", 5}, {"newTransition_073", 10}, {"newTransition_074", 13}, {"newTransition_075", 14}}},  // crayon 5
-         {{{"newTransition_076", 5}, {"newTransition_077", 9}, {"newTransition_078", 14}}},  // crayon 6
-         {{{"newTransition_079", 4}, {"newTransition_080", 8}, {"newTransition_081", 10}, {"newTransition_082", 12}, {"newTransition_083", 13}, {"newTransition_084", 14}}},  // crayon 7
-         {{{"newTransition_085", 2}, {"newTransition_086", 6}, {"newTransition_087", 7}, {"newTransition_088", 12}, {"newTransition_089", 14}}},  // crayon 11
-         {{{"newTransition_090", 3}, {"newTransition_091", 9}, {"newTransition_092", 12}, {"newTransition_093", 14}}},  // crayon 12
-         {{{"newTransition_094", 3}, {"newTransition_095", 9}, {"newTransition_097", 13}, {"newTransition_098", 14}}},  // crayon 13
-         {{{"newTransition_098", 1}, {"newTransition_099", 4}, {"newTransition_101", 9}, {"newTransition_102", 12}, {"newTransition_103", 13}, {"newTransition_104", 14}}},  // crayon 14
-         {{{"newTransition_104", 3}, {"newTransition_105", 4}, {"newTransition_106", 8}, {"newTransition_107", 10}, {"newTransition_108", 11}, {"newTransition_109", 14}}},  // crayon 10
-         {{{"newTransition_110", 6}, {"newTransition_111", 9}, {"newTransition_112", 12}, {"newTransition_113", 14}}},  // crayon 8
-         {{{"newTransition_114", 5}, {"newTransition_115", 10}, {"newTransition_116", 14}}},  // crayon 9
+         {{{"newTransition_546", 6}, {"newTransition_547", 12}, {"newTransition_548", 14}}},  // save
+         {{{"newTransition_549", 4}, {"newTransition_550", 9}, {"newTransition_551", 13}, {"newTransition_552", 14}}},  // crayon 2
+         {{{"newTransition_553", 5}, {"newTransition_554", 9}, {"newTransition_555", 14}}},  // crayon 3
+         {{{"newTransition_556", 1}, {"newTransition_558", 6}, {"newTransition_559", 11}, {"newTransition_560", 13}, {"newTransition_561", 14}}},  // crayon 1
+         {{{"newTransition_562", 5}, {"newTransition_563", 8}, {"newTransition_564", 12}, {"newTransition_565", 14}}},  // crayon 4
+         {{{"newTransition_566", 4}, {"newTransition_567", 5}, {"newTransition_568", 10}, {"newTransition_569", 13}, {"newTransition_570", 14}}},  // crayon 5
+         {{{"newTransition_571", 5}, {"newTransition_572", 9}, {"newTransition_573", 14}}},  // crayon 6
+         {{{"newTransition_574", 4}, {"newTransition_575", 8}, {"newTransition_576", 10}, {"newTransition_577", 12}, {"newTransition_578", 13}, {"newTransition_579", 14}}},  // crayon 7
+         {{{"newTransition_580", 2}, {"newTransition_581", 6}, {"newTransition_582", 7}, {"newTransition_583", 12}, {"newTransition_584", 14}}},  // crayon 11
+         {{{"newTransition_585", 3}, {"newTransition_586", 9}, {"newTransition_587", 12}, {"newTransition_588", 14}}},  // crayon 12
+         {{{"newTransition_589", 3}, {"newTransition_590", 9}, {"newTransition_592", 13}, {"newTransition_593", 14}}},  // crayon 13
+         {{{"newTransition_593", 1}, {"newTransition_594", 4}, {"newTransition_596", 9}, {"newTransition_597", 12}, {"newTransition_598", 13}, {"newTransition_599", 14}}},  // crayon 14
+         {{{"newTransition_599", 3}, {"newTransition_600", 4}, {"newTransition_601", 8}, {"newTransition_602", 10}, {"newTransition_603", 11}, {"newTransition_604", 14}}},  // crayon 10
+         {{{"newTransition_605", 6}, {"newTransition_606", 9}, {"newTransition_607", 12}, {"newTransition_608", 14}}},  // crayon 8
+         {{{"newTransition_609", 5}, {"newTransition_610", 10}, {"newTransition_611", 14}}},  // crayon 9
      }}},
     {26,
      {{

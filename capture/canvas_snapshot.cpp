@@ -1,0 +1,63 @@
+#include "capture/canvas_snapshot.h"
+
+#include <SDL_image.h>
+
+#include <cstdio>
+
+#include "capture/private_folder.h"
+#include "engine/engine.h"
+
+namespace book {
+
+CanvasSnapshot::CanvasSnapshot(engine::Engine& engine, int pageNumber, std::map<std::string, PageObject>& pageObjects,
+                               Target target)
+    : engine_(engine), pageNumber_(pageNumber), pageObjects_(pageObjects), target_(std::move(target)) {}
+
+std::string CanvasSnapshot::fileName(int pageNumber) { return "canvas_p" + std::to_string(pageNumber) + ".jpg"; }
+
+std::string CanvasSnapshot::path() const { return engine_.files().temporaryPath(fileName(pageNumber_)); }
+
+void CanvasSnapshot::storeSnapshot() {
+    // A missing file, or one that cannot go, changes nothing for the page.
+    std::remove(path().c_str());
+}
+
+bool CanvasSnapshot::restoreSnapshot(engine::Group& view) {
+    if (!isPrivateFolder(engine_.files().folders().temporary)) return false;
+    const auto it = pageObjects_.find(target_.name);
+    const auto target = it == pageObjects_.end() ? nullptr : it->second.get();
+    if (!target) return false;
+    // Decoded before the target goes, so a file without a picture leaves it in place.
+    SDL_Surface* picture = IMG_Load(path().c_str());
+    if (!picture) return false;
+
+    const double x = target->x(), y = target->y(), alpha = target->alpha();
+    const double width = target->width(), height = target->height();
+    target->removeSelf();
+
+    auto snapshot = engine::Image::fromSurface(picture, width, height);
+    snapshot->setPosition(x, y);
+    snapshot->setAlpha(alpha);
+    PageObject snapshotRecord;
+    snapshotRecord.object = snapshot;
+    snapshotRecord.oldAlpha = alpha;
+    pageObjects_[target_.name + "_asf"] = snapshotRecord;
+    view.insert(snapshot);
+
+    if (target_.freshImageFile) {
+        const PageRect& r = target_.freshRect;
+        const std::string file = engine_.files().resourcePath(bookState(engine_).imgDir + *target_.freshImageFile);
+        auto letter = engine::Image::make(file, r.width, r.height);
+        letter->setPosition(r.x, r.y);
+        letter->setAlpha(1);
+        letter->setName(target_.name);
+        PageObject letterRecord;
+        letterRecord.object = letter;
+        letterRecord.oldAlpha = 1;
+        pageObjects_[target_.name] = letterRecord;
+        view.insert(letter);
+    }
+    return true;
+}
+
+}  // namespace book

@@ -1,0 +1,56 @@
+#pragma once
+#include <map>
+#include <optional>
+#include <string>
+
+#include "pages/letter_page_table.h"
+#include "pages/page_scene.h"
+
+namespace engine {
+class Engine;
+class Group;
+}  // namespace engine
+
+namespace book {
+
+// The snapshot of a colouring page's drawing: a JPEG in the app's temporary
+// folder, named by page number. When the file is there on entry the page
+// shows it at its letter's place; whenever the page leaves, the file goes.
+// Nothing in this book writes one: the hide sets reloadCanvas to 0 before
+// its snapshot step, so a page never keeps its drawing between visits.
+class CanvasSnapshot {
+public:
+    // What the snapshot takes the place of.
+    struct Target {
+        std::string name;  // its key in pageObjects: the letter, or zrn_bg on the page without one
+        // The letter's picture in the image folder, laid afresh above the
+        // snapshot at freshRect; none on the page without a letter.
+        std::optional<std::string> freshImageFile;
+        PageRect freshRect{};
+    };
+
+    CanvasSnapshot(engine::Engine& engine, int pageNumber, std::map<std::string, PageObject>& pageObjects,
+                   Target target);
+
+    // "canvas_p" + page number + ".jpg".
+    static std::string fileName(int pageNumber);
+    // The file in the temporary folder.
+    std::string path() const;
+
+    // hide "will": the page's own file goes, whether or not it was there.
+    void storeSnapshot();
+    // show "did": the picture in the file replaces the target at its place,
+    // size and opacity, on top of the view (key target + "_asf"), with a fresh
+    // letter above it. A missing file, one that holds no picture, or a
+    // temporary folder others could write leaves the page as create built it.
+    // True when a snapshot is shown.
+    bool restoreSnapshot(engine::Group& view);
+
+private:
+    engine::Engine& engine_;
+    int pageNumber_;
+    std::map<std::string, PageObject>& pageObjects_;
+    Target target_;
+};
+
+}  // namespace book

@@ -1,0 +1,61 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "pages/page_scene.h"
+#include "palette/crayon_palette.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace book {
+
+// The save control of a colouring page: the crayon marks hidden at once and,
+// a second later, the shutter sound and a picture of the page, without its
+// controls and crayons, in the photo library, with an alert that says whether
+// it got there.
+class PictureSaving {
+public:
+    // Starts a one-shot timer registered under key, as the page starts its timers.
+    using StartTimer = std::function<void(const std::string& key, double delayMs, std::function<void()> action)>;
+
+    static constexpr std::string_view kCaptureTimerKey = "timer_843";
+    static constexpr double kCaptureDelayMs = 1000;
+    static constexpr int kShutterChannel = 31;
+    static constexpr std::string_view kShutterSound = "shutter.mp3";
+    // The seventeen objects a picture leaves out, in the order they go and come back.
+    static const std::array<std::string_view, 17>& leftOutOfPicture();
+
+    PictureSaving(engine::Engine& engine, const std::map<std::string, PageObject>& pageObjects,
+                  PageSettings& pageSettings, CrayonPalette& palette, StartTimer startTimer);
+
+    // The save control's action: capture runs 1000 ms later, unless the page
+    // has hidden by then or the app is leaving. A timer that a later tap put
+    // out of cancelAllTimers' reach is stopped this way too.
+    void savePicture(std::function<void()> capture);
+    // The capture step: sound, the seventeen hidden, the screen into the
+    // photo library, the alert, the capture's image removed, the seventeen back.
+    void takePicture();
+    // The sound loaded afresh into cam_shutter and played once on channel 31.
+    void playShutterSound();
+    // hide "will", last: channel 31 stopped, the held sound released.
+    void releaseShutterSound();
+    // hide "will": captures still pending from this visit will do nothing.
+    void endVisit() { ++visit_; }
+
+private:
+    void setLeftOutAlpha(bool hidden);
+
+    engine::Engine& engine_;
+    const std::map<std::string, PageObject>& pageObjects_;
+    PageSettings& pageSettings_;
+    CrayonPalette& palette_;
+    StartTimer startTimer_;
+    unsigned visit_ = 0;
+};
+
+}  // namespace book
