@@ -1,0 +1,112 @@
+// The frame that saves a picture of a painted letter page, headless: the
+// whole capture step (render off screen, encode, write, alert), and its
+// render and encoding alone, 2048 x 1536. The bound is 100 ms a picture.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/start.h"
+#include "engine/engine.h"
+#include "pages/letter_page.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The book started headless in folders of its own, on page 5, with strokes over the letter.
+class PaintedPage {
+public:
+    PaintedPage() {
+        std::string pattern = (fs::temp_directory_path() / "capture-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) std::abort();
+        folder_ = pattern;
+        engine::EngineOptions options;
+        options.headless = true;
+        options.echoConsole = false;
+        options.folders = {folder_ + "/documents", folder_ + "/temporary", BOOK_SOURCE_DIR, folder_ + "/pictures"};
+        engine_ = std::make_unique<engine::Engine>(options);
+        book::startBook(*engine_);
+        engine_->scenes().gotoScene("page_5");
+        engine_->advance(20);
+        for (int stroke = 0; stroke < 40; ++stroke) {
+            const double y = 340 + 18.0 * stroke;
+            engine_->dispatchTouch(engine::TouchPhase::Began, 660, y);
+            for (int step = 1; step <= 50; ++step)
+                engine_->dispatchTouch(engine::TouchPhase::Moved, 660 + 14.0 * step, y + (step % 2) * 9);
+            engine_->dispatchTouch(engine::TouchPhase::Ended, 1360, y);
+        }
+    }
+    ~PaintedPage() {
+        engine_.reset();
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+
+    book::LetterPage& page() { return *dynamic_cast<book::LetterPage*>(engine_->scenes().getScene("page_5")); }
+    engine::Engine& engine() { return *engine_; }
+    SDL_Surface* renderOffScreen() { return engine_->renderer().renderToSurface(engine_->stage(false)); }
+    // Drops what a capture leaves, so every round starts alike.
+    void tidy() {
+        engine_->alerts().clear();
+        std::error_code ignored;
+        fs::remove_all(engine_->files().folders().pictures, ignored);
+    }
+    std::string scratchFile(const char* name) const { return folder_ + "/" + name; }
+
+private:
+    std::string folder_;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+void BM_TakePicture(benchmark::State& state) {
+    PaintedPage painted;
+    book::LetterPage& page = painted.page();
+    for (auto _ : state) {
+        page.saving.takePicture();
+        state.PauseTiming();
+        painted.tidy();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_TakePicture)->Unit(benchmark::kMillisecond);
+
+void BM_RenderOffScreen(benchmark::State& state) {
+    PaintedPage painted;
+    for (auto _ : state) {
+        SDL_Surface* frame = painted.renderOffScreen();
+        benchmark::DoNotOptimize(frame);
+        SDL_FreeSurface(frame);
+    }
+}
+BENCHMARK(BM_RenderOffScreen)->Unit(benchmark::kMillisecond);
+
+// The photo library's encoding, and PNG at its default level for comparison.
+void BM_EncodeLibraryPicture(benchmark::State& state) {
+    PaintedPage painted;
+    SDL_Surface* frame = painted.renderOffScreen();
+    const std::string path = painted.scratchFile("picture.jpg");
+    for (auto _ : state) benchmark::DoNotOptimize(engine::Capture::writePicture(frame, path));
+    state.counters["bytes"] = double(fs::file_size(path));
+    SDL_FreeSurface(frame);
+}
+BENCHMARK(BM_EncodeLibraryPicture)->Unit(benchmark::kMillisecond);
+
+void BM_EncodePng(benchmark::State& state) {
+    PaintedPage painted;
+    SDL_Surface* frame = painted.renderOffScreen();
+    const std::string path = painted.scratchFile("picture.png");
+    for (auto _ : state) benchmark::DoNotOptimize(IMG_SavePNG(frame, path.c_str()));
+    state.counters["bytes"] = double(fs::file_size(path));
+    SDL_FreeSurface(frame);
+}
+BENCHMARK(BM_EncodePng)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
