@@ -6,62 +6,43 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 
-#include "app/start.h"
-#include "engine/engine.h"
+#include "bench/headless_book.h"
 #include "pages/letter_page.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The book started headless in folders of its own, on page 5, with strokes over the letter.
+// Page 5 of the book, headless, with strokes over the letter.
 class PaintedPage {
 public:
     PaintedPage() {
-        std::string pattern = (fs::temp_directory_path() / "capture-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        folder_ = pattern;
-        engine::EngineOptions options;
-        options.headless = true;
-        options.echoConsole = false;
-        options.folders = {folder_ + "/documents", folder_ + "/temporary", BOOK_SOURCE_DIR, folder_ + "/pictures"};
-        engine_ = std::make_unique<engine::Engine>(options);
-        book::startBook(*engine_);
-        engine_->scenes().gotoScene("page_5");
-        engine_->advance(20);
+        engine::Engine& e = book_.engine();
         for (int stroke = 0; stroke < 40; ++stroke) {
             const double y = 340 + 18.0 * stroke;
-            engine_->dispatchTouch(engine::TouchPhase::Began, 660, y);
+            e.dispatchTouch(engine::TouchPhase::Began, 660, y);
             for (int step = 1; step <= 50; ++step)
-                engine_->dispatchTouch(engine::TouchPhase::Moved, 660 + 14.0 * step, y + (step % 2) * 9);
-            engine_->dispatchTouch(engine::TouchPhase::Ended, 1360, y);
+                e.dispatchTouch(engine::TouchPhase::Moved, 660 + 14.0 * step, y + (step % 2) * 9);
+            e.dispatchTouch(engine::TouchPhase::Ended, 1360, y);
         }
     }
-    ~PaintedPage() {
-        engine_.reset();
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
 
-    book::LetterPage& page() { return *dynamic_cast<book::LetterPage*>(engine_->scenes().getScene("page_5")); }
-    engine::Engine& engine() { return *engine_; }
-    SDL_Surface* renderOffScreen() { return engine_->renderer().renderToSurface(engine_->stage(false)); }
+    book::LetterPage& page() { return *dynamic_cast<book::LetterPage*>(engine().scenes().getScene("page_5")); }
+    engine::Engine& engine() { return book_.engine(); }
+    SDL_Surface* renderOffScreen() { return engine().renderer().renderToSurface(engine().stage(false)); }
     // Drops what a capture leaves, so every round starts alike.
     void tidy() {
-        engine_->alerts().clear();
+        engine().alerts().clear();
         std::error_code ignored;
-        fs::remove_all(engine_->files().folders().pictures, ignored);
+        fs::remove_all(engine().files().folders().pictures, ignored);
     }
-    std::string scratchFile(const char* name) const { return folder_ + "/" + name; }
+    std::string scratchFile(const char* name) const { return book_.folder() + "/" + name; }
 
 private:
-    std::string folder_;
-    std::unique_ptr<engine::Engine> engine_;
+    HeadlessBook book_{"capture-bench", "page_5"};
 };
 
 void BM_TakePicture(benchmark::State& state) {

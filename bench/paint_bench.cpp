@@ -5,15 +5,7 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <string>
-
-#include "app/start.h"
-#include "engine/engine.h"
-
-namespace fs = std::filesystem;
+#include "bench/headless_book.h"
 
 namespace {
 
@@ -30,28 +22,9 @@ private:
     long step_ = 0;
 };
 
-// The book started headless in folders of its own, on page 5.
+// Page 5 of the book, headless.
 class PaintedPage {
 public:
-    PaintedPage() {
-        std::string pattern = (fs::temp_directory_path() / "paint-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        folder_ = pattern;
-        engine::EngineOptions options;
-        options.headless = true;
-        options.echoConsole = false;
-        options.folders = {folder_ + "/documents", folder_ + "/temporary", BOOK_SOURCE_DIR, folder_ + "/pictures"};
-        engine_ = std::make_unique<engine::Engine>(options);
-        book::startBook(*engine_);
-        engine_->scenes().gotoScene("page_5");
-        engine_->advance(20);
-    }
-    ~PaintedPage() {
-        engine_.reset();
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-
     // Strokes of 100 segments each, as a child paints them.
     void paint(long segments) {
         double x = 0, y = 0;
@@ -63,21 +36,21 @@ public:
             if (i % 100 == 99) touch(engine::TouchPhase::Ended, x, y);
         }
     }
-    void touch(engine::TouchPhase phase, double x, double y) { engine_->dispatchTouch(phase, x, y, 1); }
+    void touch(engine::TouchPhase phase, double x, double y) { book_.engine().dispatchTouch(phase, x, y, 1); }
     void move() {
         double x = 0, y = 0;
         zigzag_.next(x, y);
         touch(engine::TouchPhase::Moved, x, y);
     }
     void drawFrame() {
-        SDL_Surface* frame = engine_->renderer().renderToSurface(engine_->stage(true));
+        engine::Engine& e = book_.engine();
+        SDL_Surface* frame = e.renderer().renderToSurface(e.stage(true));
         benchmark::DoNotOptimize(frame);
         SDL_FreeSurface(frame);
     }
 
 private:
-    std::string folder_;
-    std::unique_ptr<engine::Engine> engine_;
+    HeadlessBook book_{"paint-bench", "page_5"};
     Zigzag zigzag_;
 };
 
