@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/atomic_file.h"
 #include "app/book_state.h"
 
 namespace engine {
@@ -49,9 +50,5 @@ void zeroesZarnoVars(engine::Engine& engine);
 
 // The in-memory copy of the store for the whole app.
 ZrnVar& zrnVar(engine::Engine& engine);
-
-// Replaces path's content in one step (temporary file in the same folder,
-// flushed, then renamed). False, leaving the old file as it was, on failure.
-bool writeFileAtomically(const std::string& path, const std::string& content);
 
 }  // namespace book

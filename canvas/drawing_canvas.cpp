@@ -80,8 +80,6 @@ std::shared_ptr<engine::Group> DrawingCanvas::openStroke() {
 void DrawingCanvas::drawSegment(engine::Group& view) {
     const StrokePoint from = strokePoints[strokePoints.size() - 2];
     const StrokePoint to = strokePoints.back();
-    auto segment = engine::Line::make(from.x, from.y, to.x, to.y);
-    auto joint = engine::Circle::make(to.x, to.y, brush.dotRadius());
     // The list was emptied under a stroke still under way (the page hid with a
     // finger down): there is no group to draw into until a stroke begins or ends.
     if (currentStroke < 1 || currentStroke > static_cast<int>(lineTable.size())) {
@@ -90,6 +88,8 @@ void DrawingCanvas::drawSegment(engine::Group& view) {
     }
     const auto& group = lineTable[static_cast<std::size_t>(currentStroke - 1)];
     const engine::Color colour = brush.colour();
+    auto segment = engine::Line::make(from.x, from.y, to.x, to.y);
+    auto joint = engine::Circle::make(to.x, to.y, brush.dotRadius());
     segment->setStroke(colour);
     segment->setStrokeWidth(brush.brushWidth);
     segment->setDrawnByLayer(true);
@@ -126,11 +126,7 @@ engine::PaintLayer& DrawingCanvas::layer() {
 }
 
 void DrawingCanvas::clearStrokes() {
-    const std::size_t count = lineTable.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        lineTable[i]->removeSelf();
-        lineTable[i].reset();
-    }
+    for (const auto& group : lineTable) group->removeSelf();
     lineTable.clear();
     if (paintLayer_) {
         paintLayer_->clear();

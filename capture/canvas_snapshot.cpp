@@ -44,19 +44,7 @@ bool CanvasSnapshot::restoreSnapshot(engine::Group& view) {
     pageObjects_[target_.name + "_asf"] = snapshotRecord;
     view.insert(snapshot);
 
-    if (target_.freshImageFile) {
-        const PageRect& r = target_.freshRect;
-        const std::string file = engine_.files().resourcePath(bookState(engine_).imgDir + *target_.freshImageFile);
-        auto letter = engine::Image::make(file, r.width, r.height);
-        letter->setPosition(r.x, r.y);
-        letter->setAlpha(1);
-        letter->setName(target_.name);
-        PageObject letterRecord;
-        letterRecord.object = letter;
-        letterRecord.oldAlpha = 1;
-        pageObjects_[target_.name] = letterRecord;
-        view.insert(letter);
-    }
+    if (target_.placeFreshLetter) target_.placeFreshLetter(view);
     return true;
 }
 

@@ -1,9 +1,8 @@
 #pragma once
+#include <functional>
 #include <map>
-#include <optional>
 #include <string>
 
-#include "pages/letter_page_table.h"
 #include "pages/page_scene.h"
 
 namespace engine {
@@ -23,10 +22,9 @@ public:
     // What the snapshot takes the place of.
     struct Target {
         std::string name;  // its key in pageObjects: the letter, or zrn_bg on the page without one
-        // The letter's picture in the image folder, laid afresh above the
-        // snapshot at freshRect; none on the page without a letter.
-        std::optional<std::string> freshImageFile;
-        PageRect freshRect{};
+        // Lays the letter afresh, on top of the view, as create placed it;
+        // empty on the page without a letter.
+        std::function<void(engine::Group& view)> placeFreshLetter;
     };
 
     CanvasSnapshot(engine::Engine& engine, int pageNumber, std::map<std::string, PageObject>& pageObjects,

@@ -25,12 +25,9 @@ PictureSaving::PictureSaving(engine::Engine& engine, const std::map<std::string,
 
 void PictureSaving::savePicture(std::function<void()> capture) {
     palette_.hideCrayonMarks(CrayonPalette::Hiding::ByTransitions);
-    startTimer_(std::string(kCaptureTimerKey), kCaptureDelayMs,
-                [this, visit = visit_, capture = std::move(capture)] {
-                    // After the page has hidden its objects and its sound are gone or going.
-                    if (visit != visit_ || engine_.system().exitRequested()) return;
-                    if (capture) capture();
-                });
+    startTimer_(std::string(kCaptureTimerKey), kCaptureDelayMs, [capture = std::move(capture)] {
+        if (capture) capture();
+    });
 }
 
 void PictureSaving::takePicture() {

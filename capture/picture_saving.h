@@ -33,9 +33,8 @@ public:
     PictureSaving(engine::Engine& engine, const std::map<std::string, PageObject>& pageObjects,
                   PageSettings& pageSettings, CrayonPalette& palette, StartTimer startTimer);
 
-    // The save control's action: capture runs 1000 ms later, unless the page
-    // has hidden by then or the app is leaving. A timer that a later tap put
-    // out of cancelAllTimers' reach is stopped this way too.
+    // The save control's action: capture runs 1000 ms later, from the page's
+    // timer, which does nothing once the page has hidden.
     void savePicture(std::function<void()> capture);
     // The capture step: sound, the seventeen hidden, the screen into the
     // photo library, the alert, the capture's image removed, the seventeen back.
@@ -44,8 +43,6 @@ public:
     void playShutterSound();
     // hide "will", last: channel 31 stopped, the held sound released.
     void releaseShutterSound();
-    // hide "will": captures still pending from this visit will do nothing.
-    void endVisit() { ++visit_; }
 
 private:
     void setLeftOutAlpha(bool hidden);
@@ -55,7 +52,6 @@ private:
     PageSettings& pageSettings_;
     CrayonPalette& palette_;
     StartTimer startTimer_;
-    unsigned visit_ = 0;
 };
 
 }  // namespace book

@@ -163,9 +163,7 @@ void Engine::dispatchTouch(TouchPhase phase, double x, double y, std::int64_t fi
     // A tap belongs to the scene the finger came down on: if the touch took
     // the app to another scene, the new one does not hear it.
     const Scene* now = scenes_.interactiveScene();
-    const bool sameScene = now && !tapScene.expired() && !tapScene.owner_before(now->lifetime()) &&
-                           !now->lifetime().owner_before(tapScene);
-    if (tapped && sameScene) deliverTap(TapEvent{x, y});
+    if (tapped && now && tapScene.lock() == now->lifetime().lock()) deliverTap(TapEvent{x, y});
 }
 
 void Engine::deliverTouch(const TouchEvent& event) {

@@ -59,11 +59,16 @@ LetterPage::LetterPage(engine::Engine& e, const LetterPageRow& r)
              }),
       snapshot(e, r.pageNumber, pageObjects, snapshotTarget()) {}
 
-CanvasSnapshot::Target LetterPage::snapshotTarget() const {
+CanvasSnapshot::Target LetterPage::snapshotTarget() {
     // Without a letter the background takes the letter's part, and nothing is laid above it.
-    if (!row.letterName) return {"zrn_bg", std::nullopt, {}};
+    if (!row.letterName) return {"zrn_bg", {}};
+    return {std::string(*row.letterName), [this](engine::Group& view) { placeLetter(view); }};
+}
+
+void LetterPage::placeLetter(engine::Group& view) {
     const std::string letter(*row.letterName);
-    return {letter, imageFileFor(letter), *row.letterRect};
+    const PageRect& r = *row.letterRect;
+    placeImage(view, letter, imageFileFor(letter), r.width, r.height, r.x, r.y);
 }
 
 void LetterPage::placeShared(engine::Group& view, std::string_view name, double width, double height, double x,
@@ -90,9 +95,7 @@ void LetterPage::build(engine::Group& view) {
     placeShared(view, "zrn_reaload", 120, 120, 1993, 60);
     placeShared(view, "zrn_save", 110, 112, 55, 56);
     if (row.letterName) {
-        const std::string letter(*row.letterName);
-        const PageRect& r = *row.letterRect;
-        placeImage(view, letter, imageFileFor(letter), r.width, r.height, r.x, r.y);
+        placeLetter(view);
         placeCanvas(view);
     }
     palette.hideCrayonMarks(CrayonPalette::Hiding::Direct);
@@ -107,7 +110,6 @@ void LetterPage::ownShowSteps() {
 }
 
 void LetterPage::ownHideSteps() {
-    saving.endVisit();  // a capture timer beyond cancelAllTimers' reach does nothing now
     storeSnapshot();
     releaseShutterSound();
 }

@@ -61,8 +61,9 @@ protected:
 private:
     void placeShared(engine::Group& view, std::string_view name, double width, double height, double x, double y,
                      bool atBottom = false);
+    void placeLetter(engine::Group& view);
     void placeCanvas(engine::Group& view);
-    CanvasSnapshot::Target snapshotTarget() const;
+    CanvasSnapshot::Target snapshotTarget();
     void wireControls();
     void fillActionSlots();
     Action actionFor(const Wiring& wiring);

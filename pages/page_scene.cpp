@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 
+#include "app/atomic_file.h"
 #include "engine/engine.h"
 
 namespace book {
@@ -46,6 +46,7 @@ void PageScene::show(engine::Phase phase) {
 
 void PageScene::hide(engine::Phase phase) {
     if (phase != engine::Phase::Will) return;
+    ++visit_;
     book().reloadCanvas = 0;
     clearStrokesStep();
     book().cancelAllTimers(engine);
@@ -97,7 +98,10 @@ std::function<void()> PageScene::whileAlive(std::function<void()> action) const 
 }
 
 engine::TimerId PageScene::startTimer(const std::string& key, double delayMs, std::function<void()> action) {
-    const engine::TimerId id = engine.performWithDelay(delayMs, whileAlive(std::move(action)));
+    auto inThisVisit = [this, visit = visit_, action = std::move(action)] {
+        if (visit == visit_) action();
+    };
+    const engine::TimerId id = engine.performWithDelay(delayMs, whileAlive(std::move(inThisVisit)));
     book().timerStash.store(key, id);
     return id;
 }
@@ -125,11 +129,8 @@ void PageScene::hideBanner() { engine.ads().hide(); }
 
 void PageScene::writeBookmark() {
     if (book().kBookmark != 1) return;
-    const std::string path = engine.files().documentsPath("book.txt");
-    if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
-        std::fprintf(f, "%d\n1", pageNumber);
-        std::fclose(f);
-    }
+    // A bookmark that cannot be written is skipped.
+    writeFileAtomically(engine.files().documentsPath("book.txt"), std::to_string(pageNumber) + "\n1");
 }
 
 void PageScene::autoAdvance() {

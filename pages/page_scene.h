@@ -80,8 +80,10 @@ protected:
     // The image file rule: "p" + page + "_" + lower-case name, or the name of a shared zrn_ object.
     std::string imageFileFor(const std::string& name) const;
 
-    // A one-shot timer registered under key. Its action never runs once this
-    // scene object is gone.
+    // A one-shot timer registered under key. Its action runs only in the visit
+    // that started it: not once the page has hidden, even when a later timer
+    // under the same key put it out of cancelAllTimers' reach, and never once
+    // this scene object is gone.
     engine::TimerId startTimer(const std::string& key, double delayMs, std::function<void()> action);
     engine::TransitionId startTransition(const std::string& key, const std::shared_ptr<engine::DisplayObject>& object,
                                          double alpha, double timeMs, double delayMs = 0);
@@ -100,6 +102,9 @@ protected:
     void writeBookmark();
     void autoAdvance();
     void preloadNextPage();
+
+private:
+    unsigned visit_ = 0;  // moves on at every hide "will"
 };
 
 }  // namespace book

@@ -1,6 +1,5 @@
 #include "palette/crayon_palette.h"
 
-
 #include "palette/crayon_table.h"
 
 namespace book {

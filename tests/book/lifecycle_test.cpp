@@ -228,4 +228,17 @@ TEST_F(Lifecycle, ATimerThatEscapedCancelAllTimersNeverRunsOnAGoneSceneObject) {
     EXPECT_EQ(fired, 0);
 }
 
+TEST_F(Lifecycle, ATimerThatEscapedCancelAllTimersDoesNothingOnceItsPageHidButItsNextVisitsTimersRun) {
+    int escaped = 0, nextVisit = 0;
+    page(1)->startTimer("timer_843", 500, [&] { ++escaped; });
+    page(1)->startTimer("timer_843", 500, [&] { ++escaped; });  // the first is out of reach now
+    enter(6);
+    ASSERT_NE(page(1), nullptr) << "the scene object stays";
+    enter(1);
+    page(1)->startTimer("timer_843", 200, [&] { ++nextVisit; });
+    driver->wait(1000);
+    EXPECT_EQ(escaped, 0);
+    EXPECT_EQ(nextVisit, 1);
+}
+
 }  // namespace
