@@ -47,23 +47,23 @@ bool DrawingCanvas::onCanvasTouch(const engine::TouchEvent& event) {
             raiseStroke(*view, group);
             layer().stampDisc(point.x, point.y, brush.dotRadius(), brush.colour());
             liftLetter(*view);
-            strokePoints.assign(1, point);
+            strokesUnderWay[event.finger] = StrokeUnderWay{{point}, group};
             break;
         }
-        case engine::TouchPhase::Moved:
+        case engine::TouchPhase::Moved: {
+            auto [it, slidIn] = strokesUnderWay.try_emplace(event.finger);
+            StrokeUnderWay& stroke = it->second;
             // A finger that slid in from outside: a group that enters the view
             // with its first segment, and no dot.
-            if (strokePoints.empty()) {
-                openStroke();
-                strokePoints.assign(1, point);
-            }
-            if (point != strokePoints.back()) {
-                strokePoints.push_back(point);
-                drawSegment(*view);
+            if (slidIn) stroke = StrokeUnderWay{{point}, openStroke()};
+            if (point != stroke.points.back()) {
+                stroke.points.push_back(point);
+                drawSegment(*view, stroke);
             }
             break;
+        }
         default:
-            strokePoints.clear();
+            strokesUnderWay.erase(event.finger);
             break;
     }
     return true;
@@ -73,20 +73,19 @@ std::shared_ptr<engine::Group> DrawingCanvas::openStroke() {
     auto group = engine::Group::make();
     group->setDrawnByLayer(true);
     lineTable.push_back(group);
-    currentStroke = static_cast<int>(lineTable.size());
     return group;
 }
 
-void DrawingCanvas::drawSegment(engine::Group& view) {
-    const StrokePoint from = strokePoints[strokePoints.size() - 2];
-    const StrokePoint to = strokePoints.back();
-    // The list was emptied under a stroke still under way (the page hid with a
-    // finger down): there is no group to draw into until a stroke begins or ends.
-    if (currentStroke < 1 || currentStroke > static_cast<int>(lineTable.size())) {
+void DrawingCanvas::drawSegment(engine::Group& view, const StrokeUnderWay& stroke) {
+    const StrokePoint from = stroke.points[stroke.points.size() - 2];
+    const StrokePoint to = stroke.points.back();
+    // The strokes were cleared under a finger still down: there is no group to
+    // draw into until that finger's touch ends.
+    const auto group = stroke.group.lock();
+    if (!group) {
         console_.print("something wrong with drawing lines");
         return;
     }
-    const auto& group = lineTable[static_cast<std::size_t>(currentStroke - 1)];
     const engine::Color colour = brush.colour();
     auto segment = engine::Line::make(from.x, from.y, to.x, to.y);
     auto joint = engine::Circle::make(to.x, to.y, brush.dotRadius());

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -20,16 +22,27 @@ struct StrokePoint {
     bool operator==(const StrokePoint&) const = default;
 };
 
+// The stroke one finger is painting.
+struct StrokeUnderWay {
+    std::vector<StrokePoint> points;  // oldest first; segments join the last two
+    // Its group in lineTable: gone once clearStrokes has run.
+    std::weak_ptr<engine::Group> group;
+};
+
 // The canvas of one colouring page: what the page holds for it outside its
 // view, and the touch handling that turns touches on xp_canvas into strokes.
 //
+// Each finger paints a stroke of its own, from where it comes down or slides
+// in until its touch ends, wherever it lifts.
+//
 // A stroke is kept as a record, a group of its dot, segments and joints, so
 // the page's rules hold and can be read; its pixels come from one paint layer
-// into which every mark is laid as it is made. Only the newest group ever
-// receives marks and it always goes to the top, so laying them in order gives
-// the picture the records would give, at a cost that does not grow with the
-// drawing. The layer sits right below the top stroke group: above everything
-// create placed and a restored snapshot, below a letter lifted over the paint.
+// into which every mark is laid as it is made, at a cost that does not grow
+// with the drawing. The group that takes a mark goes to the top, so with one
+// finger the layer gives the picture the records would give; where two
+// fingers' strokes cross, the layer shows the mark laid later on top. The
+// layer sits right below the top stroke group: above everything create placed
+// and a restored snapshot, below a letter lifted over the paint.
 class DrawingCanvas {
 public:
     using LetterLookup = std::function<std::shared_ptr<engine::DisplayObject>()>;
@@ -41,10 +54,8 @@ public:
     BrushState brush;
     // The stroke groups since the page last hid, first made first.
     std::vector<std::shared_ptr<engine::Group>> lineTable;
-    // The points of the stroke under way; every finger feeds this one list.
-    std::vector<StrokePoint> strokePoints;
-    // Index from 1 in lineTable of the group that receives segments.
-    int currentStroke = 1;
+    // The strokes under way, by finger.
+    std::map<std::int64_t, StrokeUnderWay> strokesUnderWay;
     // The rectangle the latest create made; its view owns it.
     std::weak_ptr<engine::Rect> xp_canvas;
 
@@ -57,7 +68,7 @@ public:
     // Every touch is reported handled, whatever it drew.
     bool onCanvasTouch(const engine::TouchEvent& event);
     // hide "will": every stroke group off the display and destroyed, the paint
-    // with them; the list ends empty. The point list stays as it is.
+    // with them; the list ends empty. The strokes under way stay as they are.
     void clearStrokes();
 
     // The pixels of this visit's strokes; null before the first mark.
@@ -65,7 +76,7 @@ public:
 
 private:
     std::shared_ptr<engine::Group> openStroke();
-    void drawSegment(engine::Group& view);
+    void drawSegment(engine::Group& view, const StrokeUnderWay& stroke);
     void raiseStroke(engine::Group& view, const std::shared_ptr<engine::Group>& group);
     void liftLetter(engine::Group& view);
     engine::PaintLayer& layer();

@@ -5,9 +5,11 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -96,6 +98,7 @@ Engine::Engine(EngineOptions options)
     renderer_ = std::make_unique<Renderer>(console_, window_, findSystemFont());
     // Headless runs record addresses and open nothing: no browser starts from a test.
     if (options_.headless) system_.setUrlOpener([](const std::string&) { return true; });
+    scenes_.onChangeStart([this] { cancelTouches(); });
     system_.onExit([this] {
         timers_.cancelAll();
         transitions_.cancelAll();
@@ -138,35 +141,79 @@ bool Engine::dispatchKey(const std::string& name, const std::string& phase) {
 
 void Engine::dispatchTouch(TouchPhase phase, double x, double y, std::int64_t finger) {
     if (system_.exitRequested()) return;
-    TouchEvent event{phase, x, y, x, y, finger};
-    if (phase == TouchPhase::Began) {
+    auto [entry, fresh] = fingers_.try_emplace(finger);
+    if (!fresh && phase == TouchPhase::Began) {
+        // Down again without a lift: the earlier touch ends first.
+        const FingerState& old = entry->second;
+        tellEnd(std::exchange(entry->second.heard, {}),
+                TouchEvent{TouchPhase::Cancelled, old.x, old.y, old.xStart, old.yStart, finger}, {});
+    }
+    if (fresh || phase == TouchPhase::Began) {
         const Scene* scene = scenes_.interactiveScene();
-        fingers_[finger] = FingerState{x, y, false, scene ? scene->lifetime() : std::weak_ptr<const bool>()};
+        // A touch whose start was never seen is no tap.
+        entry->second = FingerState{x, y, x, y, phase != TouchPhase::Began,
+                                    scene ? scene->lifetime() : std::weak_ptr<const bool>(), {}};
     }
-    auto state = fingers_.find(finger);
-    if (state != fingers_.end()) {
-        event.xStart = state->second.xStart;
-        event.yStart = state->second.yStart;
-        if (std::hypot(x - event.xStart, y - event.yStart) > kTapSlop) state->second.moved = true;
-    }
-    const bool ends = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
-    const bool tapped = phase == TouchPhase::Ended && state != fingers_.end() && !state->second.moved;
-    const std::weak_ptr<const bool> tapScene = tapped ? state->second.scene : std::weak_ptr<const bool>();
-    if (ends && state != fingers_.end()) fingers_.erase(state);
+    FingerState& state = entry->second;
+    const TouchEvent event{phase, x, y, state.xStart, state.yStart, finger};
+    state.x = x;
+    state.y = y;
+    if (std::hypot(x - event.xStart, y - event.yStart) > kTapSlop) state.moved = true;
 
-    // While an alert is open only the topmost alert takes taps; touches go nowhere.
+    if (phase == TouchPhase::Began || phase == TouchPhase::Moved) {
+        // While an alert is open touches go nowhere.
+        if (alerts_.empty()) deliverTouch(event, [this, finger](DisplayObject& o) { hear(finger, o); });
+        return;
+    }
+    const bool tapped = phase == TouchPhase::Ended && !state.moved;
+    const std::weak_ptr<const bool> tapScene = state.scene;
+    const Heard heard = std::move(state.heard);
+    fingers_.erase(entry);
+
+    // While an alert is open only the topmost alert takes taps.
     if (!alerts_.empty()) {
+        tellEnd(heard, event, {});
         if (tapped) alerts_.tap(x, y);
         return;
     }
-    deliverTouch(event);
+    std::vector<const DisplayObject*> told;
+    deliverTouch(event, [&told](DisplayObject& o) { told.push_back(&o); });
+    tellEnd(heard, event, told);
     // A tap belongs to the scene the finger came down on: if the touch took
     // the app to another scene, the new one does not hear it.
     const Scene* now = scenes_.interactiveScene();
     if (tapped && now && tapScene.lock() == now->lifetime().lock()) deliverTap(TapEvent{x, y});
 }
 
-void Engine::deliverTouch(const TouchEvent& event) {
+void Engine::hear(std::int64_t finger, DisplayObject& object) {
+    auto state = fingers_.find(finger);
+    if (state == fingers_.end()) return;
+    Heard& heard = state->second.heard;
+    for (const auto& weak : heard)
+        if (weak.lock().get() == &object) return;
+    heard.push_back(object.shared_from_this());
+}
+
+void Engine::tellEnd(const Heard& heard, const TouchEvent& end, const std::vector<const DisplayObject*>& told) {
+    for (const auto& weak : heard) {
+        auto object = weak.lock();
+        if (!object || !object->onTouch || std::find(told.begin(), told.end(), object.get()) != told.end()) continue;
+        auto listener = object->onTouch;
+        listener(end);
+    }
+}
+
+void Engine::cancelTouches() {
+    std::vector<std::pair<Heard, TouchEvent>> ends;
+    for (auto& [finger, state] : fingers_) {
+        state.moved = true;  // a cancelled touch is no tap
+        ends.emplace_back(std::exchange(state.heard, {}),
+                          TouchEvent{TouchPhase::Cancelled, state.x, state.y, state.xStart, state.yStart, finger});
+    }
+    for (const auto& [heard, end] : ends) tellEnd(heard, end, {});
+}
+
+void Engine::deliverTouch(const TouchEvent& event, const std::function<void(DisplayObject&)>& reached) {
     Scene* scene = scenes_.interactiveScene();
     if (!scene || !scene->view()) return;
     auto view = scene->view();
@@ -175,6 +222,7 @@ void Engine::deliverTouch(const TouchEvent& event) {
         [&](DisplayObject& o) {
             auto keep = o.shared_from_this();
             auto listener = o.onTouch;
+            reached(o);
             return listener(event);
         });
 }

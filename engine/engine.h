@@ -68,7 +68,10 @@ public:
 
     // Key listeners hear every key event in order until one handles it.
     void addKeyListener(std::function<bool(const KeyEvent&)> listener);
-    // Input as the platform delivers it (design units).
+    // Input as the platform delivers it (design units). A touch's events go to the objects under the finger;
+    // its end ("ended" or "cancelled") also reaches every object that heard it,
+    // wherever the finger lifts, even under an alert. A scene change cancels
+    // the touches under way before the leaving scene hides.
     void dispatchTouch(TouchPhase phase, double x, double y, std::int64_t finger = 0);
     bool dispatchKey(const std::string& name, const std::string& phase);
 
@@ -94,12 +97,20 @@ public:
 private:
     struct FingerState {
         double xStart, yStart;
-        bool moved = false;
+        double x, y;           // where it was last
+        bool moved = false;    // too far for a tap, or cancelled
         std::weak_ptr<const bool> scene;  // the scene that took input when the finger came down
+        std::vector<std::weak_ptr<DisplayObject>> heard;  // whose listener this touch reached
     };
+    using Heard = std::vector<std::weak_ptr<DisplayObject>>;
     void frameAt(double nowMs);
     void pumpEvents(bool& quit);
-    void deliverTouch(const TouchEvent& event);
+    void hear(std::int64_t finger, DisplayObject& object);
+    // The end of a touch to those of heard that have not had it (told) already.
+    static void tellEnd(const Heard& heard, const TouchEvent& end, const std::vector<const DisplayObject*>& told);
+    void cancelTouches();
+    // reached: each object whose listener is about to hear the event.
+    void deliverTouch(const TouchEvent& event, const std::function<void(DisplayObject&)>& reached);
     void deliverTap(const TapEvent& event);
 
     EngineOptions options_;

@@ -111,6 +111,7 @@ void SceneManager::startChange(const std::string& name, Effect effect, double ti
     previous_ = leaving;
     current_ = name;
     change_ = Change{leaving, name, effect, nowMs_, timeMs};
+    if (changeStart_) changeStart_();
     if (Scene* a = getScene(leaving)) a->hide(Phase::Will);
     if (Scene* b = getScene(name)) b->show(Phase::Will);
     inSyncChange_ = false;

@@ -83,6 +83,9 @@ public:
     double defaultEffectTimeMs() const { return defaultEffectTimeMs_; }
     void setDefaultEffectTimeMs(double ms) { defaultEffectTimeMs_ = ms; }
 
+    // Heard as each change starts, before the leaving scene's hide "will".
+    void onChangeStart(std::function<void()> listener) { changeStart_ = std::move(listener); }
+
     // State all scenes share.
     std::any& sharedState() { return shared_; }
 
@@ -118,6 +121,7 @@ private:
         double timeMs;
     };
     std::optional<PendingGo> pendingGo_;
+    std::function<void()> changeStart_;
     double nowMs_ = 0;
     double defaultEffectTimeMs_ = 500;
     std::any shared_;

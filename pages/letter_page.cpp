@@ -173,8 +173,10 @@ void LetterPage::describeState(nlohmann::json& out) const {
                     {"width", b.brushWidth},
                     {"alpha", b.brushAlpha}};
     out["lineTable"] = canvas.lineTable.size();
-    out["strokePoints"] = canvas.strokePoints.size();
-    out["currentStroke"] = canvas.currentStroke;
+    std::size_t points = 0;
+    for (const auto& [finger, stroke] : canvas.strokesUnderWay) points += stroke.points.size();
+    out["strokesUnderWay"] = canvas.strokesUnderWay.size();
+    out["strokePoints"] = points;
 }
 
 }  // namespace book

@@ -56,11 +56,10 @@ TEST_F(CanvasTest, TouchesBecomeDotsAndSegments) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         book::LetterPage& p = enterPage(5);
-        p.canvas.strokePoints.clear();
         for (const Touch& t : c.touches) touch(t.phase, t.x, t.y);
         EXPECT_EQ(describe(p.canvas), c.strokes);
-        EXPECT_EQ(p.canvas.strokePoints.size(), c.points);
-        EXPECT_EQ(p.canvas.currentStroke, int(p.canvas.lineTable.size()));
+        const auto& under = p.canvas.strokesUnderWay;
+        EXPECT_EQ(under.empty() ? 0 : under.at(0).points.size(), c.points);
         engine.reset();
     }
 }
@@ -105,22 +104,58 @@ TEST_F(CanvasTest, EachMarkTakesTheBrushAsItIsMade) {
     EXPECT_TRUE(sameColour(static_cast<const engine::Circle&>(*marks[4]).fill(), 0.4, 64 / 255.0, 63 / 255.0));
 }
 
-TEST_F(CanvasTest, AllFingersFeedOnePointList) {
+TEST_F(CanvasTest, EachFingerPaintsAStrokeOfItsOwn) {
     book::LetterPage& p = enterPage(5);
-    touch(TouchPhase::Began, 900, 600, 1);
-    touch(TouchPhase::Began, 1100, 800, 2);
-    touch(TouchPhase::Moved, 910, 610, 1);
-    touch(TouchPhase::Moved, 1110, 810, 2);
-    ASSERT_EQ(describe(p.canvas), "o | o-o-o");
-    const auto& segment = static_cast<const engine::Line&>(*p.canvas.lineTable[1]->children()[1]);
-    EXPECT_DOUBLE_EQ(segment.points()[0].x, 1100);
-    EXPECT_DOUBLE_EQ(segment.points()[1].x, 910);
-    touch(TouchPhase::Ended, 1110, 810, 2);
-    touch(TouchPhase::Moved, 920, 620, 1);
-    EXPECT_EQ(describe(p.canvas), "o | o-o-o | *");
+    tapCrayon(5, 1);
+    const auto before = render();
+    // Two fingers moving apart, their events interleaved.
+    touch(TouchPhase::Began, 950, 700, 1);
+    touch(TouchPhase::Began, 1100, 700, 2);
+    for (int step = 1; step <= 3; ++step) {
+        touch(TouchPhase::Moved, 950 - 50 * step, 700, 1);
+        touch(TouchPhase::Moved, 1100 + 50 * step, 700, 2);
+    }
+    ASSERT_EQ(describe(p.canvas), "o-o-o-o | o-o-o-o") << "a group and a dot each, in the order they began";
+    for (std::size_t finger = 0; finger < 2; ++finger) {
+        for (const auto& mark : p.canvas.lineTable[finger]->children()) {
+            if (mark->kind() != DisplayObject::Kind::Line) continue;
+            for (const auto& point : static_cast<const engine::Line&>(*mark).points())
+                EXPECT_EQ(point.x <= 950, finger == 0) << "no segment joins the two fingers";
+        }
+    }
+    const auto after = render();
+    EXPECT_EQ(at(after, 1025, 700), at(before, 1025, 700)) << "the page between the two lines";
+    EXPECT_TRUE(near(at(after, 850, 700), rgbOf(1)));
+    EXPECT_TRUE(near(at(after, 1200, 700), rgbOf(1)));
+    // One finger lifting leaves the other's stroke under way.
+    touch(TouchPhase::Ended, 800, 700, 1);
+    touch(TouchPhase::Moved, 1300, 700, 2);
+    EXPECT_EQ(describe(p.canvas), "o-o-o-o | o-o-o-o-o");
 }
 
-TEST_F(CanvasTest, AStrokeCutOffByLeavingDrawsNothingUntilATouchBeginsOrEnds) {
+TEST_F(CanvasTest, AStrokeEndsWhereverItsFingerLifts) {
+    // Page 4's canvas is 188 units wide: x 932 to 1120.
+    book::LetterPage& p = enterPage(4);
+    tapCrayon(4, 1);
+    const auto before = render();
+    // Paints, slides off to the right and lifts outside the rectangle.
+    touch(TouchPhase::Began, 980, 500);
+    touch(TouchPhase::Moved, 1060, 500);
+    touch(TouchPhase::Moved, 1200, 500);
+    touch(TouchPhase::Ended, 1250, 500);
+    // The next finger comes down outside and slides in lower down.
+    touch(TouchPhase::Began, 1250, 900);
+    touch(TouchPhase::Moved, 1060, 900);
+    touch(TouchPhase::Moved, 980, 900);
+    touch(TouchPhase::Ended, 980, 900);
+    EXPECT_EQ(describe(p.canvas), "o-o | -o");
+    const auto after = render();
+    // Near, not equal: the lifted letter leaves the canvas's faint haze.
+    for (int y = 550; y <= 850; y += 25) EXPECT_TRUE(near(at(after, 1060, y), at(before, 1060, y))) << "between exit and entry, y " << y;
+    EXPECT_NE(at(after, 1020, 900), at(before, 1020, 900)) << "the stroke that slid in";
+}
+
+TEST_F(CanvasTest, AFingerDownWhenThePageLeftLeavesNothingForTheNextVisit) {
     book::LetterPage& p = enterPage(5);
     touch(TouchPhase::Began, 900, 600, 1);
     touch(TouchPhase::Moved, 950, 620, 1);
@@ -129,18 +164,17 @@ TEST_F(CanvasTest, AStrokeCutOffByLeavingDrawsNothingUntilATouchBeginsOrEnds) {
     ASSERT_EQ(currentScene(), "page_2");
     enterPage(5);
     ASSERT_TRUE(p.canvas.lineTable.empty());
+    tapCrayon(5, 1);
+    const auto before = render();
+    // The same finger, never lifted, slides on over the page's next visit.
     touch(TouchPhase::Moved, 1000, 640, 1);
-    touch(TouchPhase::Moved, 1010, 650, 1);
-    int complaints = 0;
-    for (const auto& line : engine->console().lines()) complaints += line == "something wrong with drawing lines";
-    EXPECT_EQ(complaints, 2);
-    EXPECT_TRUE(p.canvas.lineTable.empty());
-    EXPECT_EQ(p.canvas.paintLayer(), nullptr);
-    touch(TouchPhase::Ended, 1010, 650, 1);
-    touch(TouchPhase::Began, 900, 600, 1);
-    touch(TouchPhase::Moved, 950, 620, 1);
-    EXPECT_EQ(describe(p.canvas), "o-o");
-    EXPECT_EQ(p.canvas.currentStroke, 1);
+    touch(TouchPhase::Moved, 1100, 700, 1);
+    touch(TouchPhase::Moved, 1200, 760, 1);
+    EXPECT_EQ(describe(p.canvas), "-o-o");
+    EXPECT_FALSE(engine->console().contains("something wrong with drawing lines"));
+    const auto after = render();
+    EXPECT_TRUE(near(at(after, 1150, 730), rgbOf(1)));
+    EXPECT_EQ(at(after, 975, 630), at(before, 975, 630)) << "nothing joins the earlier visit's point";
 }
 
 TEST_F(CanvasTest, PageFourKeepsItsLetterAboveEveryStroke) {
@@ -195,7 +229,7 @@ TEST_F(CanvasTest, OutsideASmallerCanvasNothingIsPainted) {
     }
 }
 
-TEST_F(CanvasTest, ClearStrokesDestroysEveryGroupAndLeavesThePointList) {
+TEST_F(CanvasTest, ClearStrokesDestroysEveryGroupAndLeavesTheStrokesUnderWay) {
     book::LetterPage& p = enterPage(5);
     driver->drag(800, 500, 900, 600, 3);
     driver->drag(900, 500, 1000, 600, 3);
@@ -207,8 +241,13 @@ TEST_F(CanvasTest, ClearStrokesDestroysEveryGroupAndLeavesThePointList) {
     EXPECT_TRUE(p.canvas.lineTable.empty());
     for (const auto& group : groups) EXPECT_TRUE(group.expired());
     EXPECT_TRUE(paint.expired());
-    EXPECT_EQ(p.canvas.strokePoints.size(), 1u);
+    EXPECT_EQ(p.canvas.strokesUnderWay.at(0).points.size(), 1u);
     EXPECT_EQ(viewOf(5).numChildren(), 35);
+    // The stroke under way has lost its group: its next segment has nowhere to go.
+    touch(TouchPhase::Moved, 1010, 710);
+    EXPECT_TRUE(engine->console().contains("something wrong with drawing lines"));
+    EXPECT_TRUE(p.canvas.lineTable.empty());
+    EXPECT_EQ(p.canvas.paintLayer(), nullptr);
 }
 
 TEST_F(CanvasTest, TheScreenShowsPaintWhereTheFingerWent) {

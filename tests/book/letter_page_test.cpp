@@ -162,7 +162,7 @@ TEST_F(LetterPageTest, EveryEntryStartsWithAWhiteBrushAndTheStateOfEarlierVisits
     EXPECT_EQ(again.canvas.brush.brushRed + again.canvas.brush.brushGreen + again.canvas.brush.brushBlue, 3 * 255);
     EXPECT_DOUBLE_EQ(again.pageObject("zrn_crayon7_cop")->alpha(), 0);
     EXPECT_TRUE(again.canvas.lineTable.empty());
-    EXPECT_EQ(again.canvas.strokePoints.size(), 2u) << "the stroke under way is left as it was";
+    EXPECT_TRUE(again.canvas.strokesUnderWay.empty()) << "leaving ended the stroke under way";
 }
 
 TEST_F(LetterPageTest, ShownFiveSecondsPreloadsTheNextPage) {

@@ -60,7 +60,7 @@ TEST_F(ReloadTest, ReloadBuildsThePageAfreshThroughTheReloadScene) {
     EXPECT_TRUE(alive.expired()) << "the page went with its scene object";
     ASSERT_EQ(currentScene(), "page_7");
     book::LetterPage& fresh = page(7);
-    EXPECT_TRUE(fresh.canvas.strokePoints.empty());
+    EXPECT_TRUE(fresh.canvas.strokesUnderWay.empty());
     EXPECT_EQ(fresh.canvas.brush.brushRed, 255);
     EXPECT_EQ(state().reloadCanvas, 1);
     EXPECT_EQ(state().timerStash.keys(), std::vector<std::string>{"timer_pl"});

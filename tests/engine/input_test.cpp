@@ -192,7 +192,8 @@ TEST_F(Input, TouchesGoToTheObjectUnderTheFingerWithoutFocus) {
     engine.dispatchTouch(TouchPhase::Began, 1510, kY, 9);
     engine.dispatchTouch(TouchPhase::Ended, 1500, kY, 2);
     EXPECT_EQ(touches, (Log{"left began from 500 finger 2", "right moved from 500 finger 2",
-                            "right began from 1510 finger 9", "right ended from 500 finger 2"}));
+                            "right began from 1510 finger 9", "right ended from 500 finger 2",
+                            "left ended from 500 finger 2"}));  // the end reaches every object that heard the touch
 }
 
 TEST_F(Input, NoInputReachesALeavingSceneOrAnEnteringOneBeforeItsShowDid) {
@@ -269,4 +270,101 @@ TEST_F(Input, ATapThatLeavesASceneIsNotATapOnTheNext) {
     EXPECT_TRUE(taps.empty()) << "the finger began on A";
     tap();
     EXPECT_EQ(taps, Log{"stay"});
+}
+
+namespace {
+
+// Rectangles that log every touch they hear as "name phase finger".
+class TouchEnds : public Input {
+protected:
+    void logTouches(const std::shared_ptr<Rect>& rect, bool handled = true) {
+        rect->onTouch = [this, name = rect->name(), handled](const engine::TouchEvent& e) {
+            heard.push_back(name + " " + engine::toString(e.phase) + " " + std::to_string(e.finger));
+            return handled;
+        };
+    }
+    void showTwoSquares() {
+        showScene([this](Group& v) {
+            for (auto [name, x] : {std::pair{"left", 500.0}, std::pair{"right", 1500.0}}) {
+                auto rect = square(name, x, kY);
+                logTouches(rect);
+                v.insert(rect);
+            }
+        });
+    }
+    Log heard;
+};
+
+}  // namespace
+
+TEST_F(TouchEnds, EveryObjectThatHeardATouchHearsItsEndOnce) {
+    showTwoSquares();
+    engine.dispatchTouch(TouchPhase::Began, 500, kY, 1);
+    engine.dispatchTouch(TouchPhase::Moved, 1000, kY, 1);  // over nothing
+    engine.dispatchTouch(TouchPhase::Moved, 1500, kY, 1);
+    engine.dispatchTouch(TouchPhase::Ended, 1000, kY, 1);  // lifted over nothing
+    engine.dispatchTouch(TouchPhase::Moved, 1500, kY, 2);  // slid in: its start was never seen
+    engine.dispatchTouch(TouchPhase::Cancelled, 1500, kY, 2);
+    engine.dispatchTouch(TouchPhase::Began, 500, kY, 3);
+    engine.dispatchTouch(TouchPhase::Ended, 500, kY, 3);
+    engine.dispatchTouch(TouchPhase::Ended, 1000, kY, 1);  // already over: nobody hears it again
+    EXPECT_EQ(heard, (Log{"left began 1", "right moved 1", "left ended 1", "right ended 1", "right moved 2",
+                          "right cancelled 2", "left began 3", "left ended 3"}));
+}
+
+TEST_F(TouchEnds, AnObjectBelowOneThatHandledTheTouchHearsNothing) {
+    showScene([this](Group& v) {
+        auto below = square("below");
+        logTouches(below);
+        v.insert(below);
+        auto above = square("above");
+        logTouches(above);
+        v.insert(above);
+    });
+    engine.dispatchTouch(TouchPhase::Began, kX, kY, 1);
+    engine.dispatchTouch(TouchPhase::Ended, 0, 0, 1);
+    EXPECT_EQ(heard, (Log{"above began 1", "above ended 1"}));
+}
+
+TEST_F(TouchEnds, AFingerThatComesDownAgainEndsItsEarlierTouchFirst) {
+    showTwoSquares();
+    engine.dispatchTouch(TouchPhase::Began, 500, kY, 1);
+    engine.dispatchTouch(TouchPhase::Began, 1500, kY, 1);  // its lift was lost
+    EXPECT_EQ(heard, (Log{"left began 1", "left cancelled 1", "right began 1"}));
+}
+
+TEST_F(TouchEnds, ATouchLiftedUnderAnAlertStillEnds) {
+    showTwoSquares();
+    engine.dispatchTouch(TouchPhase::Began, 500, kY, 1);
+    engine.alerts().show("Title", "Text", {"OK"});
+    engine.dispatchTouch(TouchPhase::Moved, 1500, kY, 1);
+    engine.dispatchTouch(TouchPhase::Ended, 1500, kY, 1);
+    EXPECT_EQ(heard, (Log{"left began 1", "left ended 1"}));
+}
+
+TEST_F(TouchEnds, TouchesUnderWayAreCancelledWhenTheirSceneStartsToLeave) {
+    auto& scenes = engine.scenes();
+    scenes.registerScene("A", [&] {
+        return std::make_unique<ProbeScene>(
+            events,
+            [&](Group& v) {
+                auto rect = square("canvas");
+                logTouches(rect);
+                v.insert(rect);
+            },
+            [&](const std::string& event) { heard.push_back(event); });
+    });
+    scenes.registerScene("B", [&] { return std::make_unique<ProbeScene>(events); });
+    scenes.gotoScene("A");
+    heard.clear();
+    engine.dispatchTouch(TouchPhase::Began, kX, kY, 1);
+    engine.dispatchTouch(TouchPhase::Began, kX, kY, 2);
+    engine.dispatchTouch(TouchPhase::Ended, kX, kY, 2);
+    scenes.gotoScene("B", Effect::CrossFade, 300);
+    engine.advance(400);
+    engine.dispatchTouch(TouchPhase::Ended, kX, kY, 1);  // nothing of A hears the lift
+    scenes.gotoScene("A");
+    engine.dispatchTouch(TouchPhase::Moved, kX, kY, 1);
+    EXPECT_EQ(heard, (Log{"canvas began 1", "canvas began 2", "canvas ended 2", "canvas cancelled 1", "A.hide.will",
+                          "A.hide.did", "A.show.will", "A.show.did", "canvas moved 1"}));
 }
