@@ -79,9 +79,14 @@ void MenuPage::ownShowSteps() {
 }
 
 void MenuPage::hideStopIcon() {
-    startTimer("timer_hide", 0, [this] {
-        if (auto stop = pageObject("p1_nomusic")) startTransition("newTransition_459", stop, 0, 0, 0);
-    });
+    stopIconHidePending_ = true;
+    startTimer("timer_hide", 0, [this] { hideStopIconNow(); });
+}
+
+void MenuPage::hideStopIconNow() {
+    if (!stopIconHidePending_) return;
+    stopIconHidePending_ = false;
+    if (auto stop = pageObject("p1_nomusic")) startTransition("newTransition_459", stop, 0, 0, 0);
 }
 
 void MenuPage::wireTaps() {
@@ -117,6 +122,10 @@ double MenuPage::oldAlphaOf(const std::string& name) const {
 }
 
 void MenuPage::musicOn(const ObjectPtr&) {
+    // Tapped before the entry's 0 ms hide has fired: the hide goes first, or
+    // its fade, being the later one, would replace the stop icon's fade-in.
+    // Only the play icon can be tapped that early: it lies on top.
+    hideStopIconNow();
     if (auto play = pageObject("p1_music")) startTransition("newTransition_622", play, 0, 0, 0);
     if (auto stop = pageObject("p1_nomusic")) startTransition("newTransition_622", stop, oldAlphaOf("p1_nomusic"), 500, 0);
     // The engine's volume runs from 0 to 1; 10 is above it and plays at the loudest.

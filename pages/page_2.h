@@ -44,6 +44,9 @@ private:
     using ObjectPtr = std::shared_ptr<engine::DisplayObject>;
     void showBanner();
     void hideStopIcon();
+    // The entry's hide of the stop icon, once a visit: from its timer, or
+    // earlier from a tap on the play icon.
+    void hideStopIconNow();
     void wireTaps();
     // The actions, each called with the tapped object.
     void openLetterPage(int k, const ObjectPtr& tapped);
@@ -51,6 +54,8 @@ private:
     void musicOff(const ObjectPtr& tapped);
     void openStorePage(std::string_view address, const ObjectPtr& tapped);
     double oldAlphaOf(const std::string& name) const;
+
+    bool stopIconHidePending_ = false;
 };
 
 }  // namespace book

@@ -303,6 +303,27 @@ TEST_F(Menu, PlayStopAndPlayAgainFromTheStart) {
     EXPECT_EQ(engine->audio().soundOn(1), music);
 }
 
+TEST_F(Menu, WhateverTheTimingATapOnTheMusicControlShowsTheOtherIcon) {
+    for (int frames : {0, 1, 2, 10}) {
+        SCOPED_TRACE(frames);
+        startBook();
+        // Frame by frame up to the one in which the menu shows.
+        while (currentScene() != "page_2" || engine->scenes().isChanging()) driver->wait(engine::Engine::kFrameMs);
+        driver->wait(frames * engine::Engine::kFrameMs);
+        driver->tap(197, 1285);  // the play icon
+        EXPECT_TRUE(engine->audio().isPlaying(1));
+        driver->wait(600);
+        EXPECT_EQ(alpha("p1_nomusic"), 1);
+        EXPECT_EQ(alpha("p1_music"), 0);
+        driver->tap(197, 1285);  // the stop icon
+        EXPECT_FALSE(engine->audio().isPlaying(1));
+        driver->wait(600);
+        EXPECT_EQ(alpha("p1_music"), 1);
+        EXPECT_EQ(alpha("p1_nomusic"), 0);
+        engine.reset();
+    }
+}
+
 TEST_F(Menu, TheTunePlaysOnOverOtherPagesAndTheMenuShowsPlayOnReturn) {
     reachMenu();
     driver->tap(197, 1285);
