@@ -1,10 +1,6 @@
 #include "capture/canvas_snapshot.h"
 
-#include <SDL_image.h>
-
-#include <cstdio>
-
-#include "capture/private_folder.h"
+#include "capture/snapshot_picture.h"
 #include "engine/engine.h"
 
 namespace book {
@@ -19,16 +15,16 @@ std::string CanvasSnapshot::path() const { return engine_.files().temporaryPath(
 
 void CanvasSnapshot::storeSnapshot() {
     // A missing file, or one that cannot go, changes nothing for the page.
-    std::remove(path().c_str());
+    engine_.files().temporaryFolder().removeFile(fileName(pageNumber_));
 }
 
 bool CanvasSnapshot::restoreSnapshot(engine::Group& view) {
-    if (!isPrivateFolder(engine_.files().folders().temporary)) return false;
     const auto it = pageObjects_.find(target_.name);
     const auto target = it == pageObjects_.end() ? nullptr : it->second.get();
     if (!target) return false;
     // Decoded before the target goes, so a file without a picture leaves it in place.
-    SDL_Surface* picture = IMG_Load(path().c_str());
+    const auto bytes = engine_.files().temporaryFolder().readFile(fileName(pageNumber_), kMaxSnapshotBytes);
+    SDL_Surface* picture = bytes ? decodeSnapshotPicture(*bytes) : nullptr;
     if (!picture) return false;
 
     const double x = target->x(), y = target->y(), alpha = target->alpha();

@@ -35,12 +35,15 @@ public:
     // The file in the temporary folder.
     std::string path() const;
 
-    // hide "will": the page's own file goes, whether or not it was there.
+    // hide "will": the page's own file goes, whether or not it was there; only
+    // from a private temporary folder, and never what a link leads to.
     void storeSnapshot();
     // show "did": the picture in the file replaces the target at its place,
     // size and opacity, on top of the view (key target + "_asf"), with a fresh
-    // letter above it. A missing file, one that holds no picture, or a
-    // temporary folder others could write leaves the page as create built it.
+    // letter above it. A missing file, one that is not a whole picture of a
+    // size the page can take (see snapshot_picture.h), one that is not a
+    // regular file of this user, or a temporary folder that is not private
+    // leaves the page as create built it.
     // True when a snapshot is shown.
     bool restoreSnapshot(engine::Group& view);
 

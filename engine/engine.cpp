@@ -83,6 +83,9 @@ Engine::Engine(EngineOptions options)
     }
     audio_ = std::make_unique<Audio>(console_, audioOpen);
     files_ = std::make_unique<Files>(options_.folders, options_.appName);
+    if (!files_->temporaryFolder().isPrivate())
+        console_.print("temporary folder " + files_->folders().temporary +
+                       " is not a private folder of this user: nothing is read from it or deleted in it");
 
     device_ = options_.device;
     if (!options_.headless) {

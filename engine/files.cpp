@@ -28,6 +28,12 @@ std::string folderName(const std::string& appName) {
     return name;
 }
 
+TemporaryFolder openTemporaryFolder(const std::string& named, const std::string& appName) {
+    if (!named.empty()) return TemporaryFolder::named(named);
+    return TemporaryFolder::atUsualPlace(envOr("XDG_RUNTIME_DIR", "/tmp") + "/" + folderName(appName) + "-" +
+                                         std::to_string(::getuid()));
+}
+
 bool exists(const std::string& path) {
     struct stat st{};
     return ::stat(path.c_str(), &st) == 0;
@@ -70,18 +76,15 @@ std::string Files::xdgPicturesFolder() {
     return home + "/Pictures";
 }
 
-Files::Files(Folders overrides, const std::string& appName) : folders_(std::move(overrides)) {
+Files::Files(Folders overrides, const std::string& appName)
+    : folders_(std::move(overrides)), temporary_(openTemporaryFolder(folders_.temporary, appName)) {
     const std::string home = homeFolder();
     const std::string name = folderName(appName);
     if (folders_.documents.empty()) folders_.documents = envOr("XDG_DATA_HOME", home + "/.local/share") + "/" + name;
-    if (folders_.temporary.empty())
-        folders_.temporary = envOr("XDG_RUNTIME_DIR", "/tmp") + "/" + name + "-" + std::to_string(::getuid());
+    folders_.temporary = temporary_.path();
     if (folders_.pictures.empty()) folders_.pictures = xdgPicturesFolder() + "/" + appName;
     if (folders_.resources.empty()) folders_.resources = ".";
     makeFolders(folders_.documents, 0700);
-    // The temporary folder is the app's own: nobody else may plant files in it.
-    makeFolders(folders_.temporary, 0700);
-    ::chmod(folders_.temporary.c_str(), 0700);
 }
 
 std::string Files::newPicturePath(const std::string& extension) const {

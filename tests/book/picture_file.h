@@ -51,13 +51,18 @@ inline std::vector<std::string> filesIn(const std::string& folder) {
     return files;
 }
 
-// A JPEG of one colour, width x height pixels.
-inline bool writeSolidJpeg(const std::string& path, int width, int height, std::uint8_t r, std::uint8_t g,
-                           std::uint8_t b) {
+// A picture file of one colour, width x height pixels: JPEG, or PNG where png is set.
+inline bool writeSolidPicture(const std::string& path, int width, int height, std::uint8_t r, std::uint8_t g,
+                              std::uint8_t b, bool png = false) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return false;
     SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, r, g, b));
-    const bool ok = IMG_SaveJPG(s, path.c_str(), 95) == 0;
+    const bool ok = (png ? IMG_SavePNG(s, path.c_str()) : IMG_SaveJPG(s, path.c_str(), 95)) == 0;
     SDL_FreeSurface(s);
     return ok;
+}
+
+inline bool writeSolidJpeg(const std::string& path, int width, int height, std::uint8_t r, std::uint8_t g,
+                           std::uint8_t b) {
+    return writeSolidPicture(path, width, height, r, g, b);
 }

@@ -146,8 +146,24 @@ TEST_F(SnapshotTest, ASnapshotThatCannotBeShownLeavesTheLetterAsCreatePlacedIt) 
         const char* what;
         std::function<void()> plant;
     };
-    const auto file = [this](const char* bytes) {
-        return [this, bytes] { std::ofstream(temporary("canvas_p5.jpg"), std::ios::binary) << bytes; };
+    const std::string snapshot = "canvas_p5.jpg";
+    const auto file = [this, snapshot](const char* bytes) {
+        return [this, snapshot, bytes] { std::ofstream(temporary(snapshot), std::ios::binary) << bytes; };
+    };
+    // A whole picture, written elsewhere, of which the snapshot holds only the first bytes.
+    const auto cutOff = [this, snapshot](bool png, std::size_t missing) {
+        return [this, snapshot, png, missing] {
+            const std::string whole = folder.sub(png ? "whole.png" : "whole.jpg");
+            ASSERT_TRUE(writeSolidPicture(whole, 300, 200, 200, 40, 160, png));
+            const auto size = fs::file_size(whole);
+            fs::copy_file(whole, temporary(snapshot));
+            fs::resize_file(temporary(snapshot), missing ? size - missing : size / 2);
+        };
+    };
+    const auto picture = [this, snapshot](int width, int height, bool png) {
+        return [this, snapshot, width, height, png] {
+            ASSERT_TRUE(writeSolidPicture(temporary(snapshot), width, height, 200, 40, 160, png));
+        };
     };
     std::vector<Case> cases{
         {"no file", [] {}},
@@ -158,17 +174,37 @@ TEST_F(SnapshotTest, ASnapshotThatCannotBeShownLeavesTheLetterAsCreatePlacedIt) 
         {"text", file("not a picture at all")},
         {"an empty file", file("")},
         {"a JPEG's first bytes alone", file("\xff\xd8\xff\xe0")},
-        {"a folder of that name", [this] { fs::create_directory(temporary("canvas_p5.jpg")); }},
-        {"a temporary folder open to others", [this] {
-             plantSnapshot("canvas_p5.jpg");
+        {"a JPEG cut off in half", cutOff(false, 0)},
+        {"a JPEG without its end marker", cutOff(false, 2)},
+        {"a PNG cut off in half", cutOff(true, 0)},
+        {"a PNG without its end chunk", cutOff(true, 12)},
+        {"a JPEG wider than 4096 pixels", picture(4097, 8, false)},
+        {"a PNG taller than 4096 pixels", picture(8, 4097, true)},
+        {"a file over 32 MB", [this, snapshot] {
+             plantSnapshot(snapshot);
+             fs::resize_file(temporary(snapshot), 32 * 1024 * 1024 + 1);
+         }},
+        {"a FIFO", [this, snapshot] { ASSERT_EQ(::mkfifo(temporary(snapshot).c_str(), 0600), 0); }},
+        {"a link to a picture elsewhere", [this, snapshot] {
+             ASSERT_TRUE(writeSolidJpeg(folder.sub("elsewhere.jpg"), 300, 200, 200, 40, 160));
+             fs::create_symlink(folder.sub("elsewhere.jpg"), temporary(snapshot));
+         }},
+        {"a folder of that name", [this, snapshot] { fs::create_directory(temporary(snapshot)); }},
+        {"a temporary folder opened to others after start-up", [this, snapshot] {
+             plantSnapshot(snapshot);
              ::chmod(engine->files().folders().temporary.c_str(), 0777);
          }},
     };
-    if (::geteuid() == 0)  // only root can give a folder away
-        cases.push_back({"a temporary folder of another user", [this] {
-                             plantSnapshot("canvas_p5.jpg");
+    if (::geteuid() == 0) {  // only root can give a file or folder away
+        cases.push_back({"a snapshot of another user", [this, snapshot] {
+                             plantSnapshot(snapshot);
+                             ASSERT_EQ(::chown(temporary(snapshot).c_str(), 65534, 65534), 0);
+                         }});
+        cases.push_back({"a temporary folder given to another user after start-up", [this, snapshot] {
+                             plantSnapshot(snapshot);
                              ASSERT_EQ(::chown(engine->files().folders().temporary.c_str(), 65534, 65534), 0);
                          }});
+    }
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(c.what);
@@ -176,19 +212,109 @@ TEST_F(SnapshotTest, ASnapshotThatCannotBeShownLeavesTheLetterAsCreatePlacedIt) 
         o.folders.temporary = folder.sub("temporary-" + std::to_string(i));
         startBook(o);
         c.plant();
+        struct stat before{};
+        ASSERT_EQ(::stat(engine->files().folders().temporary.c_str(), &before), 0);
+        ::alarm(60);  // a page that waits on its file ends the test program here
         const auto created = buildThenShow(5);
+        ::alarm(0);
         const book::LetterPage& p = page(5);
         const std::string letterName(*p.row.letterName);
         EXPECT_FALSE(created.expired());
         EXPECT_EQ(p.pageObject(letterName), created.lock());
         EXPECT_EQ(p.pageObjects.count(letterName + "_asf"), 0u);
-        ASSERT_EQ(viewOf(5).numChildren(), 35);
-        EXPECT_EQ(viewOf(5).children()[33], created.lock()) << "right below xp_canvas";
-        struct stat st{};
-        ASSERT_EQ(::stat(engine->files().folders().temporary.c_str(), &st), 0);
-        if (st.st_uid == ::geteuid()) {
-            EXPECT_EQ(st.st_mode & 0777, 0700u) << "the folder is closed again";
+        EXPECT_EQ(viewOf(5).numChildren(), 35);
+        EXPECT_EQ(viewOf(5).children().at(33), created.lock()) << "right below xp_canvas";
+        struct stat after{};
+        ASSERT_EQ(::stat(engine->files().folders().temporary.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode) << "the folder's mode is left as it is";
+        engine.reset();
+        fs::remove(folder.sub("whole.jpg"));
+        fs::remove(folder.sub("whole.png"));
+        fs::remove(folder.sub("elsewhere.jpg"));
+    }
+}
+
+TEST_F(SnapshotTest, APictureWithinTheLimitsIsShown) {
+    struct Case {
+        const char* what;
+        int width, height;
+        bool png;
+    };
+    for (const Case c : {Case{"a PNG", 300, 200, true}, Case{"a JPEG 4096 pixels wide", 4096, 8, false},
+                         Case{"a PNG 4096 pixels tall", 8, 4096, true}}) {
+        SCOPED_TRACE(c.what);
+        startBook();
+        ASSERT_TRUE(writeSolidPicture(temporary("canvas_p5.jpg"), c.width, c.height, 200, 40, 160, c.png));
+        buildThenShow(5);
+        EXPECT_EQ(page(5).pageObjects.count(std::string(*page(5).row.letterName) + "_asf"), 1u);
+        engine.reset();
+    }
+}
+
+// Trust in the temporary folder is decided by what it was before the book touched it.
+TEST_F(SnapshotTest, OnlyAFolderThatWasPrivateBeforeStartUpIsReadOrCleared) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& given, const std::string& real)> prepare;
+        bool trusted;
+    };
+    const auto realFolder = [](mode_t mode) {
+        return [mode](const std::string&, const std::string& real) {
+            fs::create_directory(real);
+            ASSERT_EQ(::chmod(real.c_str(), mode), 0);
+        };
+    };
+    std::vector<Case> cases{
+        {"a private folder of this user", realFolder(0700), true},
+        {"a folder open to others", realFolder(0777), false},
+        {"a link to a folder", [](const std::string& given, const std::string& real) {
+             fs::create_directory(real);
+             ASSERT_EQ(::chmod(real.c_str(), 0755), 0);
+             fs::create_symlink(real, given);
+         }, false},
+    };
+    if (::geteuid() == 0)
+        cases.push_back({"a private folder of another user", [](const std::string&, const std::string& real) {
+                             fs::create_directory(real);
+                             ASSERT_EQ(::chmod(real.c_str(), 0700), 0);
+                             ASSERT_EQ(::chown(real.c_str(), 65534, 65534), 0);
+                         }, false});
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.what);
+        const std::string real = folder.sub("real-" + std::to_string(i));
+        const std::string given = folder.sub("given-" + std::to_string(i));
+        c.prepare(given, real);
+        const std::string link = fs::is_symlink(given) ? given : "";
+        const std::string planted = real + "/canvas_p5.jpg";
+        ASSERT_TRUE(writeSolidJpeg(planted, 300, 200, 200, 40, 160));
+        if (::geteuid() == 0 && !c.trusted) {
+            ASSERT_EQ(::chown(planted.c_str(), 65534, 65534), 0);
         }
+        struct stat before{};
+        ASSERT_EQ(::stat(real.c_str(), &before), 0);
+
+        auto o = options();
+        o.folders.temporary = link.empty() ? real : link;
+        startBook(o);
+        buildThenShow(5);
+        EXPECT_EQ(page(5).pageObjects.count(std::string(*page(5).row.letterName) + "_asf") == 1, c.trusted);
+        driver->tap(kCloseX, kCloseY);
+        driver->wait(600);
+        EXPECT_EQ(fs::exists(planted), !c.trusted) << "the hide deletes only in a trusted folder";
+        enterPage(5);
+
+        struct stat after{};
+        ASSERT_EQ(::stat(real.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        if (!link.empty()) {
+            EXPECT_TRUE(fs::is_symlink(link));
+        }
+        int notices = 0;
+        for (const auto& line : engine->console().lines())
+            notices += line.find(o.folders.temporary) != std::string::npos;
+        EXPECT_EQ(notices, c.trusted ? 0 : 1) << "an untrusted folder is named on the console once";
         engine.reset();
     }
 }
