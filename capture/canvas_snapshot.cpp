@@ -11,8 +11,6 @@ CanvasSnapshot::CanvasSnapshot(engine::Engine& engine, int pageNumber, std::map<
 
 std::string CanvasSnapshot::fileName(int pageNumber) { return "canvas_p" + std::to_string(pageNumber) + ".jpg"; }
 
-std::string CanvasSnapshot::path() const { return engine_.files().temporaryPath(fileName(pageNumber_)); }
-
 void CanvasSnapshot::storeSnapshot() {
     // A missing file, or one that cannot go, changes nothing for the page.
     engine_.files().temporaryFolder().removeFile(fileName(pageNumber_));

@@ -30,10 +30,8 @@ public:
     CanvasSnapshot(engine::Engine& engine, int pageNumber, std::map<std::string, PageObject>& pageObjects,
                    Target target);
 
-    // "canvas_p" + page number + ".jpg".
+    // "canvas_p" + page number + ".jpg", in the temporary folder.
     static std::string fileName(int pageNumber);
-    // The file in the temporary folder.
-    std::string path() const;
 
     // hide "will": the page's own file goes, whether or not it was there; only
     // from a private temporary folder, and never what a link leads to.
