@@ -288,9 +288,6 @@ TEST_F(SnapshotTest, OnlyAFolderThatWasPrivateBeforeStartUpIsReadOrCleared) {
         const std::string link = fs::is_symlink(given) ? given : "";
         const std::string planted = real + "/canvas_p5.jpg";
         ASSERT_TRUE(writeSolidJpeg(planted, 300, 200, 200, 40, 160));
-        if (::geteuid() == 0 && !c.trusted) {
-            ASSERT_EQ(::chown(planted.c_str(), 65534, 65534), 0);
-        }
         struct stat before{};
         ASSERT_EQ(::stat(real.c_str(), &before), 0);
 
