@@ -9,7 +9,9 @@ namespace engine {
 AlertId Alerts::show(std::string title, std::string text, std::vector<std::string> buttons,
                      std::function<void(const AlertAnswer&)> handler) {
     const AlertId id = nextId_++;
-    open_.push_back(Alert{id, std::move(title), std::move(text), std::move(buttons), std::move(handler)});
+    AlertLayout layout = layoutAlert(title, text, buttons, measure_);
+    open_.push_back(Alert{id, std::move(title), std::move(text), std::move(buttons), std::move(handler),
+                          std::move(layout)});
     DisplayObject::touchRevision();  // alerts are drawn: the screen changed
     return id;
 }
@@ -33,23 +35,9 @@ bool Alerts::answerTopmost(int button) {
     return true;
 }
 
-Alerts::Layout Alerts::layoutOf(const Alert& alert) {
-    Layout layout;
-    const double w = 900, h = 420, cx = kDesignWidth / 2, cy = kDesignHeight / 2;
-    layout.box = {cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2};
-    const int n = std::max<int>(1, static_cast<int>(alert.buttons.size()));
-    const double gap = 30, bh = 110, top = layout.box.yMax - gap - bh;
-    const double bw = (w - gap * (n + 1)) / n;
-    for (int i = 0; i < static_cast<int>(alert.buttons.size()); ++i) {
-        const double x0 = layout.box.xMin + gap + i * (bw + gap);
-        layout.buttons.push_back({x0, top, x0 + bw, top + bh});
-    }
-    return layout;
-}
-
 void Alerts::tap(double x, double y) {
     if (open_.empty()) return;
-    const Layout layout = layoutOf(open_.back());
+    const auto& layout = open_.back().layout;
     for (std::size_t i = 0; i < layout.buttons.size(); ++i)
         if (layout.buttons[i].contains(x, y)) {
             answerTopmost(static_cast<int>(i) + 1);

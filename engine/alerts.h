@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry.h"
+#include "alert_layout.h"
 
 namespace engine {
 
@@ -25,7 +25,11 @@ public:
         std::string title, text;
         std::vector<std::string> buttons;
         std::function<void(const AlertAnswer&)> handler;
+        AlertLayout layout;  // made once at show, for drawing and taps alike
     };
+
+    // How texts are measured for layout; a rough estimate until set.
+    void setTextMeasure(TextMeasure measure) { measure_ = std::move(measure); }
 
     AlertId show(std::string title, std::string text, std::vector<std::string> buttons,
                  std::function<void(const AlertAnswer&)> handler = {});
@@ -37,12 +41,6 @@ public:
     const std::vector<Alert>& open() const { return open_; }
     const Alert* topmost() const { return open_.empty() ? nullptr : &open_.back(); }
 
-    // Layout of the topmost alert in design units, shared by drawing and hit tests.
-    struct Layout {
-        Bounds box;
-        std::vector<Bounds> buttons;
-    };
-    static Layout layoutOf(const Alert& alert);
     // A tap while alerts are open: answers the topmost if a button was hit.
     void tap(double x, double y);
     void clear() { open_.clear(); }
@@ -51,6 +49,7 @@ private:
     void close(AlertId id, const AlertAnswer& answer);
     std::vector<Alert> open_;
     AlertId nextId_ = 1;
+    TextMeasure measure_ = estimatedTextWidth;
 };
 
 }  // namespace engine

@@ -8,16 +8,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <utility>
 
 namespace engine {
 namespace {
 
-std::string findSystemFont() {
-    for (const char* path : {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                             "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                             "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"}) {
+std::string findFont(std::initializer_list<const char*> paths) {
+    for (const char* path : paths) {
         if (SDL_RWops* f = SDL_RWFromFile(path, "rb")) {
             SDL_RWclose(f);
             return path;
@@ -98,7 +97,15 @@ Engine::Engine(EngineOptions options)
     } else {
         device_.pixelHeight = options_.device.pixelHeight;
     }
-    renderer_ = std::make_unique<Renderer>(console_, window_, findSystemFont());
+    renderer_ = std::make_unique<Renderer>(console_, window_,
+                                           findFont({"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                                                     "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                                                     "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"}),
+                                           findFont({"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                                                     "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf"}));
+    alerts_.setTextMeasure([renderer = renderer_.get()](const std::string& text, double size, bool bold) {
+        return renderer->textWidth(text, size, bold);
+    });
     // Headless runs record addresses and open nothing: no browser starts from a test.
     if (options_.headless) system_.setUrlOpener([](const std::string&) { return true; });
     scenes_.onChangeStart([this] { cancelTouches(); });

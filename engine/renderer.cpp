@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "ads.h"
-#include "alerts.h"
+#include "alert_layout.h"
 #include "console.h"
 #include "paint_layer.h"
 
@@ -22,8 +22,8 @@ SDL_Color toSdl(const Color& c, double alpha) {
 
 }  // namespace
 
-Renderer::Renderer(Console& console, SDL_Window* window, const std::string& fontPath)
-    : console_(console), window_(window), fontPath_(fontPath) {
+Renderer::Renderer(Console& console, SDL_Window* window, const std::string& fontPath, const std::string& boldFontPath)
+    : console_(console), window_(window), fontPath_(fontPath), boldFontPath_(boldFontPath) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     if (window_) {
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -93,13 +93,23 @@ void Renderer::dropOrphanTextures() {
     }
 }
 
-TTF_Font* Renderer::font(int pixelSize) {
+TTF_Font* Renderer::font(int pixelSize, bool bold) {
     pixelSize = std::max(4, pixelSize);
-    auto it = fonts_.find(pixelSize);
+    auto it = fonts_.find({pixelSize, bold});
     if (it != fonts_.end()) return it->second;
-    TTF_Font* f = fontPath_.empty() ? nullptr : TTF_OpenFont(fontPath_.c_str(), pixelSize);
-    fonts_[pixelSize] = f;
+    const bool ownBoldFile = bold && !boldFontPath_.empty();
+    const std::string& path = ownBoldFile ? boldFontPath_ : fontPath_;
+    TTF_Font* f = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), pixelSize);
+    if (f && bold && !ownBoldFile) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+    fonts_[{pixelSize, bold}] = f;
     return f;
+}
+
+double Renderer::textWidth(const std::string& text, double size, bool bold) {
+    TTF_Font* f = font(static_cast<int>(std::lround(size)), bold);
+    int w = 0, h = 0;
+    if (!f || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return estimatedTextWidth(text, size, bold);
+    return w;
 }
 
 void Renderer::fillRect(double x0, double y0, double x1, double y1, const Color& color, double alpha) {
@@ -128,6 +138,28 @@ void Renderer::fillDisc(double cx, double cy, double radius, const Color& color,
     SDL_RenderGeometry(renderer_, nullptr, vertices.data(), int(vertices.size()), nullptr, 0);
 }
 
+void Renderer::fillRoundedRect(const Bounds& b, double radius, const Color& color, double alpha) {
+    const SDL_Color c = toSdl(color, alpha);
+    if (c.a == 0 || b.width() <= 0 || b.height() <= 0) return;
+    radius = std::clamp(radius, 0.0, std::min(b.width(), b.height()) / 2);
+    const int steps = std::clamp(static_cast<int>(radius * std::max(sx_, sy_) / 3), 1, 24);
+    // The outline runs clockwise corner by corner; a fan from the centre fills it (it is convex).
+    const double corners[4][3] = {{b.xMax - radius, b.yMax - radius, 0},
+                                  {b.xMin + radius, b.yMax - radius, M_PI / 2},
+                                  {b.xMin + radius, b.yMin + radius, M_PI},
+                                  {b.xMax - radius, b.yMin + radius, 3 * M_PI / 2}};
+    std::vector<SDL_Vertex> vertices{{{float((b.xMin + b.xMax) / 2 * sx_), float((b.yMin + b.yMax) / 2 * sy_)}, c, {0, 0}}};
+    for (const auto& [x, y, start] : corners)
+        for (int i = 0; i <= steps; ++i) {
+            const double a = start + M_PI / 2 * i / steps;
+            vertices.push_back({{float((x + radius * std::cos(a)) * sx_), float((y + radius * std::sin(a)) * sy_)}, c, {0, 0}});
+        }
+    const int outline = static_cast<int>(vertices.size()) - 1;
+    std::vector<int> indices;
+    for (int i = 0; i < outline; ++i) indices.insert(indices.end(), {0, 1 + i, 1 + (i + 1) % outline});
+    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
+}
+
 void Renderer::fillQuad(const double* xs, const double* ys, const Color& color, double alpha) {
     const SDL_Color c = toSdl(color, alpha);
     if (c.a == 0) return;
@@ -137,12 +169,13 @@ void Renderer::fillQuad(const double* xs, const double* ys, const Color& color, 
     SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
 }
 
-void Renderer::drawText(const std::string& text, double cx, double cy, double size, const Color& color, double alpha) {
+void Renderer::drawText(const std::string& text, double cx, double cy, double size, const Color& color, double alpha,
+                        bool bold, double maxWidth) {
     if (text.empty()) return;
     const int px = static_cast<int>(std::lround(size * sy_));
-    TTF_Font* f = font(px);
+    TTF_Font* f = font(px, bold);
     if (!f) return;
-    TextKey key{text, px};
+    TextKey key{text, px, bold};
     SDL_Texture* texture = nullptr;
     if (auto it = textTextures_.find(key); it != textTextures_.end()) texture = it->second;
     else {
@@ -160,7 +193,9 @@ void Renderer::drawText(const std::string& text, double cx, double cy, double si
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_FRect dst{float(cx * sx_ - w / 2.0), float(cy * sy_ - h / 2.0), float(w), float(h)};
+    const double shrink = maxWidth > 0 && w > maxWidth * sx_ ? maxWidth * sx_ / w : 1;
+    const double dw = w * shrink, dh = h * shrink;
+    SDL_FRect dst{float(cx * sx_ - dw / 2), float(cy * sy_ - dh / 2), float(dw), float(dh)};
     SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
 }
 
@@ -258,22 +293,6 @@ void Renderer::drawBanner(const BannerAds& banner) {
     fillRect(banner.x(), banner.y(), banner.x() + kDesignWidth, banner.y() + BannerAds::kHeight, strip, 1);
     drawText("Advertisement", banner.x() + kDesignWidth / 2, banner.y() + BannerAds::kHeight / 2, 40,
              Color{0.85f, 0.87f, 0.9f, 1}, 1);
-}
-
-void Renderer::drawAlerts(const Alerts& alerts) {
-    for (const auto& alert : alerts.open()) {
-        const auto layout = Alerts::layoutOf(alert);
-        fillRect(0, 0, kDesignWidth, kDesignHeight, Color{0, 0, 0, 0.35f}, 1);
-        const Bounds& b = layout.box;
-        fillRect(b.xMin, b.yMin, b.xMax, b.yMax, Color{0.97f, 0.97f, 0.98f, 1}, 1);
-        drawText(alert.title, (b.xMin + b.xMax) / 2, b.yMin + 80, 56, Color{0.1f, 0.1f, 0.12f, 1}, 1);
-        drawText(alert.text, (b.xMin + b.xMax) / 2, b.yMin + 170, 40, Color{0.25f, 0.25f, 0.3f, 1}, 1);
-        for (std::size_t i = 0; i < layout.buttons.size(); ++i) {
-            const Bounds& r = layout.buttons[i];
-            fillRect(r.xMin, r.yMin, r.xMax, r.yMax, Color{0.86f, 0.9f, 0.97f, 1}, 1);
-            drawText(alert.buttons[i], (r.xMin + r.xMax) / 2, (r.yMin + r.yMax) / 2, 44, Color{0.1f, 0.35f, 0.85f, 1}, 1);
-        }
-    }
 }
 
 void Renderer::draw(const Stage& stage, double scaleX, double scaleY) {

@@ -30,7 +30,8 @@ struct Stage {
 // 2048 x 1536 software surface when headless. One drawing path for both.
 class Renderer {
 public:
-    Renderer(Console& console, SDL_Window* window, const std::string& fontPath);
+    // Without a bold font file the regular one is emboldened.
+    Renderer(Console& console, SDL_Window* window, const std::string& fontPath, const std::string& boldFontPath);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -45,6 +46,8 @@ public:
 
     // Pixel size of an image file, or 0 x 0 when it cannot be read.
     bool imageSize(const std::string& path, int& width, int& height);
+    // The width of a text in design units, as drawn at a size in design units.
+    double textWidth(const std::string& text, double size, bool bold);
 
 private:
     void draw(const Stage& stage, double scaleX, double scaleY);
@@ -55,16 +58,19 @@ private:
     void fillRect(double x0, double y0, double x1, double y1, const struct Color& color, double alpha);
     void fillDisc(double cx, double cy, double radius, const struct Color& color, double alpha);
     void fillQuad(const double* xs, const double* ys, const struct Color& color, double alpha);
-    void drawText(const std::string& text, double cx, double cy, double size, const struct Color& color, double alpha);
+    void fillRoundedRect(const Bounds& bounds, double radius, const struct Color& color, double alpha);
+    // A maxWidth above 0 shrinks the text to fit it, whatever the window's scale makes of the font.
+    void drawText(const std::string& text, double cx, double cy, double size, const struct Color& color, double alpha,
+                  bool bold = false, double maxWidth = 0);
     SDL_Texture* textureFor(const std::string& path);
     SDL_Texture* textureFor(const Image& image);
-    TTF_Font* font(int pixelSize);
+    TTF_Font* font(int pixelSize, bool bold = false);
 
     Console& console_;
     SDL_Window* window_ = nullptr;
     SDL_Surface* headlessSurface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    std::string fontPath_;
+    std::string fontPath_, boldFontPath_;
     double sx_ = 1, sy_ = 1;  // design unit to pixel
     std::map<std::string, SDL_Texture*> textures_;
     // Textures of objects that own their pixels, dropped when the object goes.
@@ -75,11 +81,16 @@ private:
     SDL_Texture*& ownedTexture(const DisplayObject& owner);
     void dropOrphanTextures();
     std::map<unsigned long long, OwnedTexture> ownedTextures_;
-    std::map<int, TTF_Font*> fonts_;
+    std::map<std::pair<int, bool>, TTF_Font*> fonts_;  // by pixel size and boldness
     struct TextKey {
         std::string text;
         int size;
-        bool operator<(const TextKey& o) const { return size != o.size ? size < o.size : text < o.text; }
+        bool bold;
+        bool operator<(const TextKey& o) const {
+            if (size != o.size) return size < o.size;
+            if (bold != o.bold) return bold < o.bold;
+            return text < o.text;
+        }
     };
     std::map<TextKey, SDL_Texture*> textTextures_;
     std::map<std::string, bool> reportedMissing_;

@@ -106,7 +106,7 @@ TEST_F(BackKey, AnswersOtherThanAButtonChangeNothing) {
 TEST_F(BackKey, TappingYesOnTheScreenEndsTheApp) {
     startBook();
     driver->pressKey("back");
-    const auto layout = engine::Alerts::layoutOf(*engine->alerts().topmost());
+    const auto layout = engine->alerts().topmost()->layout;
     const auto& yes = layout.buttons.at(1);
     driver->tap((yes.xMin + yes.xMax) / 2, (yes.yMin + yes.yMax) / 2);
     EXPECT_TRUE(engine->system().exitRequested());

@@ -197,7 +197,7 @@ TEST_F(SavingTest, TwoSavesGiveTwoPicturesAndHoldOneSound) {
     std::string later;
     for (const auto& path : pictures())
         if (path != first) later = path;
-    const auto box = engine::Alerts::layoutOf(engine->alerts().open().front()).box;
+    const auto box = engine->alerts().open().front().layout.box;
     const int x = int((box.xMin + box.xMax) / 2), y = int(box.yMin + 20);
     EXPECT_TRUE(PictureFile::near(PictureFile(later).at(x, y), PictureFile(first).at(x, y), 4));
 }

@@ -86,7 +86,7 @@ TEST_F(ModalAlerts, TapsGoToTheTopmostAlertOnly) {
     auto& alerts = engine.alerts();
     alerts.show("Below", "", {"Yes", "No"}, recordTo(answers, "below"));
     alerts.show("Above", "", {"Yes", "No"}, recordTo(answers, "above"));
-    const auto layout = Alerts::layoutOf(*alerts.topmost());
+    const auto layout = alerts.topmost()->layout;
 
     tapAt(engine, 100, 100);  // outside the alert
     tapAt(engine, centreX(layout.box), layout.box.yMin + 10);  // on the alert, off its buttons

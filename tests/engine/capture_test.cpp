@@ -58,7 +58,7 @@ bool isJpeg(const std::string& path) {
 TEST_F(Capturing, APictureLeavesOutAlertsAndTheBanner) {
     engine->alerts().show("Saved?", "A question over the page", {"OK"});
     engine->ads().show(0, 0);
-    const auto layout = engine::Alerts::layoutOf(*engine->alerts().topmost());
+    const auto layout = engine->alerts().topmost()->layout;
     const int boxX = int((layout.box.xMin + layout.box.xMax) / 2), boxY = int(layout.box.yMin + 20);
 
     const std::string shown = folder.sub("shown.png");
