@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "alert_checks.h"
 #include "headless_engine.h"
+#include "pixels.h"
 
 using engine::Alerts;
 using engine::AlertAnswer;
@@ -111,4 +113,60 @@ TEST_F(ModalAlerts, KeysStillReachTheApp) {
     EXPECT_TRUE(engine.dispatchKey("back", "down"));
     EXPECT_EQ(keys, Log{"back down"});
     EXPECT_FALSE(engine.alerts().empty());
+}
+
+TEST_F(ModalAlerts, EachButtonAnswersATapWhereItIsDrawn) {
+    using Buttons = std::vector<std::string>;
+    for (const Buttons& buttons : {Buttons{"OK"}, Buttons{"NO", "YES"},
+                                   Buttons{"Keep this picture", "Throw it away", "Ask me later"}}) {
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            SCOPED_TRACE(buttons[i]);
+            answers.clear();
+            engine.alerts().show("Which?", "", buttons, recordTo(answers, "which"));
+            EXPECT_EQ(engine.alerts().topmost()->layout.stacked, buttons.size() == 3);
+            const engine::Bounds b = engine.alerts().topmost()->layout.buttons.at(i);
+            SDL_Surface* shown = engine.renderer().renderToSurface(engine.stage(true));
+            ASSERT_NE(shown, nullptr);
+            // The button's fill ends where its bounds end, on both sides.
+            const int y = int(centreY(b));
+            const auto inLeft = engine_testing::pixelAt(shown, int(b.xMin) + 3, y);
+            const auto outLeft = engine_testing::pixelAt(shown, int(b.xMin) - 3, y);
+            const auto inRight = engine_testing::pixelAt(shown, int(b.xMax) - 4, y);
+            const auto outRight = engine_testing::pixelAt(shown, int(b.xMax) + 3, y);
+            SDL_FreeSurface(shown);
+            EXPECT_EQ(std::tie(inLeft.r, inLeft.g, inLeft.b), std::tie(inRight.r, inRight.g, inRight.b));
+            EXPECT_NE(std::tie(inLeft.r, inLeft.g, inLeft.b), std::tie(outLeft.r, outLeft.g, outLeft.b));
+            EXPECT_NE(std::tie(inRight.r, inRight.g, inRight.b), std::tie(outRight.r, outRight.g, outRight.b));
+
+            tapAt(engine, b.xMin - 6, y);  // just beside it
+            EXPECT_TRUE(answers.empty());
+            tapAt(engine, b.xMin + 6, y);  // just inside its edge
+            EXPECT_EQ(answers, Log{"which clicked " + std::to_string(i + 1)});
+            EXPECT_TRUE(engine.alerts().empty());
+        }
+    }
+}
+
+TEST_F(ModalAlerts, NothingOfAnAlertIsDrawnOutsideItsBox) {
+    const std::string word = "Supercalifragilisticexpialidociousness";
+    std::string essay;
+    for (int i = 0; i < 600; ++i) essay += "words ";
+    struct Case {
+        const char* what;
+        std::string title, text;
+        std::vector<std::string> buttons;
+    };
+    const Case cases[] = {
+        {"a long title", "A title far too long for one line of the alert's box", "Exit", {"YES"}},
+        {"long words", word + word, word + word + word, {"OK"}},
+        {"long labels", "Choose", "", {"Keep this picture", "Throw it away", word + word}},
+        {"more text than the screen holds", "Essay", essay, {"OK", "Cancel"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto id = engine.alerts().show(c.title, c.text, c.buttons);
+        engine_testing::expectFits(engine.alerts().topmost()->layout, c.buttons.size());
+        EXPECT_EQ(engine_testing::pixelsSpilledOutOfTheBox(engine), 0);
+        engine.alerts().cancel(id);
+    }
 }
