@@ -186,12 +186,12 @@ TEST_P(SavingWithNoSpace, SavesNothingAndLeavesNothing) {
     EXPECT_EQ(saved, 0) << "reported saved";
     std::vector<fs::path> left = filesIn(library);
     std::erase(left, fs::path(library) / "filler");
-    EXPECT_TRUE(left.empty()) << left.front();
+    EXPECT_EQ(left, std::vector<fs::path>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Library, SavingWithNoSpace, ::testing::Values(NoSpace::FullTmpfs, NoSpace::FileSizeLimit),
-                         [](const auto& info) {
-                             return info.param == NoSpace::FullTmpfs ? "FullTmpfs" : "FileSizeLimit";
+                         [](const auto& test) {
+                             return test.param == NoSpace::FullTmpfs ? "FullTmpfs" : "FileSizeLimit";
                          });
 
 // Two copies of the book save into one folder at once.
