@@ -255,7 +255,11 @@ TEST_F(VarsFile, SpecialAndHugeFilesCountAsNothingAndStay) {
          false, false},
         {"a file of 1 MB", [&](const std::string& p) { std::ofstream(p) << recordOfSize(kLimit); }, false, true},
     };
-    ::alarm(30);  // a start-up that waits ends this test process instead of hanging it
+    // A start-up that waits ends this test process instead of hanging it.
+    struct TimeGuard {
+        TimeGuard() { ::alarm(30); }
+        ~TimeGuard() { ::alarm(0); }
+    } guard;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.make(path());
@@ -282,7 +286,6 @@ TEST_F(VarsFile, SpecialAndHugeFilesCountAsNothingAndStay) {
         EXPECT_EQ(documents(), std::vector<std::string>{"zrnVars.json"});
         std::filesystem::remove(path());
     }
-    ::alarm(0);
 }
 
 }  // namespace
