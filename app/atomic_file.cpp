@@ -40,4 +40,14 @@ bool writeFileAtomically(const std::string& path, const std::string& content) {
     return true;
 }
 
+bool replaceWritableFile(const std::string& path, const std::string& content) {
+    // Non-blocking: a FIFO without a reader refuses at once instead of waiting.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT && writeFileAtomically(path, content);
+    struct stat st {};
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    ::close(fd);
+    return regular && writeFileAtomically(path, content);
+}
+
 }  // namespace book

@@ -1,12 +1,6 @@
 #include "app/vars_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <fstream>
-#include <iterator>
-
+#include "app/small_file.h"
 #include "engine/engine.h"
 
 namespace book {
@@ -14,24 +8,10 @@ namespace {
 
 std::string varsPath(engine::Engine& engine) { return engine.files().documentsPath(kVarsFileName); }
 
-// Opened for reading: a file (not a folder) that can be read.
-bool canOpenForReading(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat st {};
-    const bool ok = ::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode);
-    ::close(fd);
-    return ok;
-}
+// Anything larger is no store this book wrote, and is not read.
+constexpr std::size_t kMaxVarsFileBytes = 1 << 20;
 
-std::optional<std::string> readWhole(const std::string& path) {
-    if (!canOpenForReading(path)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return content;
-}
+std::optional<std::string> readWhole(const std::string& path) { return readSmallFile(path, kMaxVarsFileBytes); }
 
 std::string toJsonText(const std::vector<VarRecord>& records) {
     nlohmann::json array = nlohmann::json::array();
@@ -69,8 +49,9 @@ ZrnVar& zrnVar(engine::Engine& engine) { return bookState(engine).zrnVar; }
 
 bool ensureVarsFile(engine::Engine& engine) {
     const std::string path = varsPath(engine);
-    if (canOpenForReading(path)) return true;
-    if (writeFileAtomically(path, kEmptyStoreMark)) return true;
+    if (opensForReading(path)) return true;
+    // Emptied only where it may be written: an unreadable file of another user stays.
+    if (replaceWritableFile(path, kEmptyStoreMark)) return true;
     engine.console().print("Error to create file:" + path);
     showFatalAlert(engine);
     return false;
@@ -112,11 +93,11 @@ void saveZarnoVars(engine::Engine& engine, const VarPair& pair) {
                 }
             if (!matched) records.push_back({pair.first, pair.second});
         }
-        writeFileAtomically(path, toJsonText(records));  // a failed write writes nothing
+        replaceWritableFile(path, toJsonText(records));  // a failed write writes nothing
     }
     readZrnVar(engine);
 }
 
-void zeroesZarnoVars(engine::Engine& engine) { writeFileAtomically(varsPath(engine), kEmptyStoreMark); }
+void zeroesZarnoVars(engine::Engine& engine) { replaceWritableFile(varsPath(engine), kEmptyStoreMark); }
 
 }  // namespace book

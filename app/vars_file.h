@@ -18,7 +18,9 @@ namespace book {
 // holding either the empty mark "{{}}" or a JSON array of {"name", "value"}
 // objects. Every write replaces the whole file in one step: the new content
 // goes to a temporary file in the same folder, which is then renamed over the
-// old one, so a crash mid-write never leaves a truncated store.
+// old one, so a crash mid-write never leaves a truncated store. Only a file
+// that opens for writing is replaced, and only a regular file of at most 1 MB
+// is read: a FIFO, a device or a larger file has no content and stays.
 inline constexpr const char* kVarsFileName = "zrnVars.json";
 inline constexpr const char* kEmptyStoreMark = "{{}}";
 
@@ -26,7 +28,7 @@ inline constexpr const char* kEmptyStoreMark = "{{}}";
 using VarPair = std::pair<std::string, nlohmann::json>;
 
 // The whole content of the documents folder's file of that name, or nothing
-// when it cannot be opened for reading.
+// when it cannot be opened for reading or is no regular file of at most 1 MB.
 std::optional<std::string> readTextFile(engine::Engine& engine, const std::string& fileName);
 
 // The JSON reading of a content: the records when it is a JSON array of
@@ -35,7 +37,8 @@ std::optional<std::string> readTextFile(engine::Engine& engine, const std::strin
 ZrnVar readVars(const std::optional<std::string>& content);
 
 // Start-up step 9: makes sure the file exists, creating it with the mark when
-// it is missing. When it cannot be created: the console line
+// it is missing, or emptying it to the mark when it cannot be read but can be
+// written. When it can be neither: the console line
 // "Error to create file:" + path, the fatal alert, and false.
 bool ensureVarsFile(engine::Engine& engine);
 // Start-up step 10, and the re-reads of the operations: the file into zrnVar.

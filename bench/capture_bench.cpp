@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "bench/headless_book.h"
@@ -71,9 +72,9 @@ BENCHMARK(BM_RenderOffScreen)->Unit(benchmark::kMillisecond);
 void BM_EncodeLibraryPicture(benchmark::State& state) {
     PaintedPage painted;
     SDL_Surface* frame = painted.renderOffScreen();
-    const std::string path = painted.scratchFile("picture.jpg");
-    for (auto _ : state) benchmark::DoNotOptimize(engine::Capture::writePicture(frame, path));
-    state.counters["bytes"] = double(fs::file_size(path));
+    std::optional<std::string> bytes;
+    for (auto _ : state) benchmark::DoNotOptimize(bytes = engine::Capture::encodePicture(frame));
+    state.counters["bytes"] = bytes ? double(bytes->size()) : 0;
     SDL_FreeSurface(frame);
 }
 BENCHMARK(BM_EncodeLibraryPicture)->Unit(benchmark::kMillisecond);

@@ -3,22 +3,25 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
 
 #include "engine.h"
+#include "memory_stream.h"
+#include "new_file.h"
 
 namespace engine {
 
 const char* Capture::pictureExtension() { return ".jpg"; }
 
-bool Capture::writePicture(SDL_Surface* surface, const std::string& path) {
+std::optional<std::string> Capture::encodePicture(SDL_Surface* surface) {
+    if (!surface) return std::nullopt;
+    std::string bytes;
+    SDL_RWops* stream = appendingStream(bytes);
+    if (!stream) return std::nullopt;
     // High-quality JPEG: a parent keeps it, and it encodes within a frame budget.
-    return surface && IMG_SaveJPG(surface, path.c_str(), 95) == 0;
+    if (IMG_SaveJPG_RW(surface, stream, /*freedst=*/1, 95) != 0 || bytes.empty()) return std::nullopt;
+    return bytes;
 }
 
 bool Capture::saveJpeg(const Image& image, const std::string& path, int quality) {
@@ -36,20 +39,13 @@ CaptureResult Capture::screenToLibrary() {
     if (!surface) return result;
     const auto& folders = engine_.files().folders();
     if (Files::makeFolders(folders.pictures, 0755)) {
-        // Written aside, then linked in: link never replaces, so no picture is overwritten.
-        const std::string part = Files::join(folders.pictures, ".saving" + std::string(pictureExtension()));
-        if (writePicture(surface, part)) {
-            for (int attempt = 0; attempt < 100 && !result.saved; ++attempt) {
-                const std::string path = engine_.files().newPicturePath(pictureExtension());
-                if (::link(part.c_str(), path.c_str()) == 0) {
-                    result.saved = true;
-                    result.path = path;
-                } else if (errno != EEXIST) {
-                    break;
-                }
+        if (const auto bytes = encodePicture(surface)) {
+            const auto freshPath = [this] { return engine_.files().newPicturePath(pictureExtension()); };
+            if (auto path = writeNewFile(folders.pictures, *bytes, freshPath)) {
+                result.saved = true;
+                result.path = std::move(*path);
             }
         }
-        std::remove(part.c_str());
     }
     if (!result.saved) engine_.console().print("picture not saved to " + folders.pictures);
     result.image = Image::fromSurface(surface, kDesignWidth, kDesignHeight);

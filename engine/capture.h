@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 struct SDL_Surface;
@@ -19,13 +20,14 @@ struct CaptureResult {
 class Capture {
 public:
     explicit Capture(Engine& engine) : engine_(engine) {}
-    // The current scenes into the photo library, as a new file.
+    // The current scenes into the photo library, as a new file. Saved only
+    // when the whole picture is in place under its own name; otherwise no file is left.
     CaptureResult screenToLibrary();
     // A screen rectangle (design units) as an image, placed on top of the current view.
     std::shared_ptr<Image> bounds(double xMin, double yMin, double xMax, double yMax);
     static bool saveJpeg(const Image& image, const std::string& path, int quality = 92);
-    // Writes the picture the way the photo library stores it.
-    static bool writePicture(SDL_Surface* surface, const std::string& path);
+    // The picture's bytes the way the photo library stores them, or nothing when it cannot be encoded.
+    static std::optional<std::string> encodePicture(SDL_Surface* surface);
     static const char* pictureExtension();
 
 private:

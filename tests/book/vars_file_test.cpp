@@ -4,10 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iostream>
 #include <string>
 
 #include "app/vars_file.h"
 #include "tests/book/book_fixture.h"
+#include "tests/support/child_process.h"
 
 namespace {
 
@@ -184,12 +187,105 @@ TEST_F(VarsFile, CannotCreateGivesTheConsoleLineAndTheFatalAlert) {
     EXPECT_FALSE(engine->system().exitRequested());
 }
 
-TEST_F(VarsFile, AnUnreadableFileIsCreatedAfresh) {
-    write(R"([{"name":"a","value":1}])");
-    ASSERT_EQ(::chmod(path().c_str(), 0), 0);
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
-    ASSERT_TRUE(book::ensureVarsFile(*engine));
-    EXPECT_EQ(content(), "{{}}");
+// The file is emptied only where it can be opened for writing; one that can
+// be neither read nor written stops start-up and keeps every byte.
+TEST_F(VarsFile, AnUnreadableFileIsLeftByteForByte) {
+    const bool root = ::geteuid() == 0;
+    struct Case {
+        const char* name;
+        mode_t mode;
+        bool ownedByTheBook;
+        bool emptied;  // otherwise the fatal stop
+    };
+    const Case cases[] = {
+        {"the book's own file of mode 000", 0000, true, false},
+        {"another user's file", 0600, false, false},
+        {"the book's own write-only file", 0200, true, true},
+    };
+    const std::string stored = R"([{"name":"a","value":1}])";
+    // As root every file is readable: the book runs as another user, in documents of its own.
+    if (root) {
+        ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
+        ASSERT_EQ(::chown(folder.sub("documents").c_str(), testing_support::kOtherUser, testing_support::kOtherGroup), 0);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.ownedByTheBook && !root) {
+            std::cout << "[ SKIPPED  ] " << c.name << ": making another user's file needs root\n";
+            continue;
+        }
+        write(stored);
+        if (root && c.ownedByTheBook) {
+            ASSERT_EQ(::chown(path().c_str(), testing_support::kOtherUser, testing_support::kOtherGroup), 0);
+        }
+        ASSERT_EQ(::chmod(path().c_str(), c.mode), 0);
+        const int outcome = testing_support::runInChild([&] {
+            if (root && !testing_support::becomeOtherUser()) return 3;
+            if (book::ensureVarsFile(*engine)) return 0;
+            return engine->alerts().open().size() == 1 ? 1 : 2;
+        });
+        ASSERT_EQ(::chmod(path().c_str(), 0600), 0);
+        EXPECT_EQ(outcome, c.emptied ? 0 : 1) << "0: went on, 1: the fatal stop";
+        EXPECT_EQ(content(), c.emptied ? "{{}}" : stored);
+        EXPECT_EQ(documents(), std::vector<std::string>{"zrnVars.json"});
+        std::filesystem::remove(path());
+    }
+}
+
+// A FIFO, a device or a file over 1 MB is never waited on or read whole: its
+// content counts as nothing, and it stays as it is.
+TEST_F(VarsFile, SpecialAndHugeFilesCountAsNothingAndStay) {
+    constexpr std::size_t kLimit = 1 << 20;
+    // One record whose text makes the whole file size bytes long.
+    auto recordOfSize = [](std::size_t size) {
+        const std::string head = R"([{"name":"a","value":")", tail = R"("}])";
+        return head + std::string(size - head.size() - tail.size(), 'x') + tail;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        bool special;
+        bool read;  // its record is read
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, true, false},
+        {"a symlink to /dev/zero", [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); }, true,
+         false},
+        {"a file of 1 MB and a byte", [&](const std::string& p) { std::ofstream(p) << recordOfSize(kLimit + 1); },
+         false, false},
+        {"a file of 1 MB", [&](const std::string& p) { std::ofstream(p) << recordOfSize(kLimit); }, false, true},
+    };
+    // A start-up that waits ends this test process instead of hanging it.
+    struct TimeGuard {
+        TimeGuard() { ::alarm(30); }
+        ~TimeGuard() { ::alarm(0); }
+    } guard;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make(path());
+        const auto before = std::filesystem::symlink_status(path());
+        const std::uintmax_t size = c.special ? 0 : std::filesystem::file_size(path());
+
+        EXPECT_TRUE(book::ensureVarsFile(*engine));
+        book::readZrnVar(*engine);
+        EXPECT_EQ(held().has_value(), c.read);
+        if (c.special) {
+            book::saveZarnoVars(*engine, {"b", 2});
+            book::zeroesZarnoVars(*engine);
+            EXPECT_EQ(book::zrnVarCheck(*engine, "a"), std::nullopt);
+        }
+
+        const auto after = std::filesystem::symlink_status(path());
+        EXPECT_EQ(after.type(), before.type());
+        if (after.type() == std::filesystem::file_type::symlink) {
+            EXPECT_EQ(std::filesystem::read_symlink(path()), "/dev/zero");
+        }
+        if (!c.special) {
+            EXPECT_EQ(std::filesystem::file_size(path()), size);
+        }
+        EXPECT_EQ(documents(), std::vector<std::string>{"zrnVars.json"});
+        std::filesystem::remove(path());
+    }
 }
 
 }  // namespace

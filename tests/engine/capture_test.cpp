@@ -2,18 +2,25 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "headless_engine.h"
+#include "mounted_folder.h"
 #include "pixels.h"
+#include "tests/support/child_process.h"
 
 using engine_testing::isRed;
+using engine_testing::MountedFolder;
 using engine_testing::pixelAt;
 using engine_testing::pixelOfFile;
 namespace fs = std::filesystem;
@@ -34,11 +41,17 @@ protected:
         engine->scenes().gotoScene("red");
     }
     void SetUp() override { start(engine_testing::headlessOptions(folder)); }
-    std::vector<fs::path> pictures() const {
+    std::vector<fs::path> pictures() const { return filesIn(engine->files().folders().pictures); }
+    static std::vector<fs::path> filesIn(const std::string& folderPath) {
         std::vector<fs::path> files;
-        for (const auto& entry : fs::directory_iterator(engine->files().folders().pictures))
-            files.push_back(entry.path());
+        for (const auto& entry : fs::directory_iterator(folderPath)) files.push_back(entry.path());
         return files;
+    }
+    // Starts again with the photo library in that folder.
+    void startWithPictures(const std::string& pictures) {
+        auto options = engine_testing::headlessOptions(folder);
+        options.folders.pictures = pictures;
+        start(options);
     }
 
     testing_support::TempFolder folder;
@@ -127,4 +140,118 @@ TEST_F(Capturing, ImagesSaveAsJpegFiles) {
     EXPECT_TRUE(isJpeg(fromFile));
     EXPECT_TRUE(isRed(pixelOfFile(fromFile, 1000, 700)));
     EXPECT_FALSE(engine::Capture::saveJpeg(*engine::Image::make(folder.sub("missing.png"), 1, 1), fromFile));
+}
+
+// ---- the photo library under faults
+
+namespace {
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Writes into folder until its filesystem has no space left.
+void fillUp(const std::string& folderPath) {
+    std::ofstream filler(folderPath + "/filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), std::streamsize(block.size())).flush()) {
+    }
+}
+
+enum class NoSpace { FullTmpfs, FileSizeLimit };
+
+class SavingWithNoSpace : public Capturing, public ::testing::WithParamInterface<NoSpace> {};
+
+}  // namespace
+
+// A picture cut short is not saved, and nothing of it is left.
+TEST_P(SavingWithNoSpace, SavesNothingAndLeavesNothing) {
+    const std::string library = folder.sub("library");
+    std::optional<MountedFolder> mount;
+    if (GetParam() == NoSpace::FullTmpfs) {
+        mount.emplace(MountedFolder::tmpfs(library, "64k"));
+        if (!mount->mounted()) GTEST_SKIP() << mount->whyNot();
+        fillUp(library);
+    }
+    startWithPictures(library);
+    const int saved = testing_support::runInChild([&] {
+        if (GetParam() == NoSpace::FileSizeLimit) {
+            std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending the process
+            const rlimit limit{4096, 4096};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
+        }
+        return engine->capture().screenToLibrary().saved ? 1 : 0;
+    });
+    EXPECT_EQ(saved, 0) << "reported saved";
+    std::vector<fs::path> left = filesIn(library);
+    std::erase(left, fs::path(library) / "filler");
+    EXPECT_EQ(left, std::vector<fs::path>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Library, SavingWithNoSpace, ::testing::Values(NoSpace::FullTmpfs, NoSpace::FileSizeLimit),
+                         [](const auto& test) {
+                             return test.param == NoSpace::FullTmpfs ? "FullTmpfs" : "FileSizeLimit";
+                         });
+
+// Two copies of the book save into one folder at once.
+TEST_F(Capturing, TwoProcessesSavingAtOnceEachKeepTheirOwnPictures) {
+    constexpr int kPicturesEach = 12;
+    const std::string library = engine->files().folders().pictures;
+    auto saveMany = [&](const std::string& list) {
+        std::ofstream out(list);
+        for (int i = 0; i < kPicturesEach; ++i) {
+            const auto result = engine->capture().screenToLibrary();
+            if (!result.saved) return 1;
+            result.image->removeSelf();
+            out << result.path << '\n' << std::flush;
+        }
+        return 0;
+    };
+    const pid_t red = testing_support::startChild([&] { return saveMany(folder.sub("red.txt")); });
+    const pid_t blue = testing_support::startChild([&] {
+        engine->scenes().currentScene()->view()->insert(engine_testing::fullScreenRect({0, 0, 1, 1}));
+        return saveMany(folder.sub("blue.txt"));
+    });
+    EXPECT_EQ(testing_support::waitForChild(red), 0) << "a good save reported not saved";
+    EXPECT_EQ(testing_support::waitForChild(blue), 0) << "a good save reported not saved";
+
+    auto isBlue = [](const engine_testing::Rgb& c) { return c.b > 220 && c.r < 40 && c.g < 40; };
+    for (const char* colour : {"red", "blue"}) {
+        std::istringstream list(readAll(folder.sub(std::string(colour) + ".txt")));
+        int count = 0;
+        for (std::string path; std::getline(list, path); ++count) {
+            const auto pixel = pixelOfFile(path, 1024, 768);
+            EXPECT_TRUE(colour == std::string("red") ? isRed(pixel) : isBlue(pixel)) << colour << ": " << path;
+        }
+        EXPECT_EQ(count, kPicturesEach) << colour;
+    }
+    EXPECT_EQ(filesIn(library).size(), 2u * kPicturesEach) << "no scratch file left, no picture lost";
+}
+
+// Files that look like scratch files belong to someone else.
+TEST_F(Capturing, AnotherProcesssScratchFilesAreNeverTouched) {
+    const std::string library = engine->files().folders().pictures;
+    fs::create_directories(library);
+    const std::vector<std::string> planted{library + "/.saving.jpg", library + "/.saving-aaaaaaaa"};
+    for (const auto& path : planted) std::ofstream(path, std::ios::binary) << "another book's half-written picture";
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(engine->capture().screenToLibrary().saved);
+    for (const auto& path : planted) EXPECT_EQ(readAll(path), "another book's half-written picture") << path;
+    EXPECT_EQ(pictures().size(), planted.size() + 2);
+}
+
+// FAT and exFAT memory cards have no hard links.
+TEST_F(Capturing, AMemoryCardWithoutHardLinksTakesPictures) {
+    const MountedFolder card = MountedFolder::exfatCard(folder.sub("card.img"), folder.sub("card"));
+    if (!card.mounted()) GTEST_SKIP() << card.whyNot();
+    startWithPictures(folder.sub("card") + "/Colouring Book");
+    std::set<std::string> paths;
+    for (int i = 0; i < 2; ++i) {
+        const auto result = engine->capture().screenToLibrary();
+        ASSERT_TRUE(result.saved);
+        EXPECT_TRUE(isRed(pixelOfFile(result.path, 1024, 768))) << result.path;
+        paths.insert(result.path);
+    }
+    EXPECT_EQ(paths.size(), 2u);
+    EXPECT_EQ(pictures().size(), 2u) << "no scratch file left";
 }
