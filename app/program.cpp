@@ -23,6 +23,7 @@ int usage(const std::string& problem) {
 int main(int argc, char** argv) {
     engine::EngineOptions options;
     options.folders.resources = BOOK_RESOURCE_DIR;
+    options.endOnStopSignals = true;
     std::string script;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];

@@ -1,9 +1,6 @@
 #include "driver.h"
 
-#include <fstream>
-#include <istream>
-#include <ostream>
-#include <sstream>
+#include <algorithm>
 
 namespace engine {
 
@@ -19,9 +16,9 @@ void Driver::tap(double x, double y) {
 void Driver::drag(double x1, double y1, double x2, double y2, int steps, std::int64_t finger) {
     steps = std::max(1, steps);
     touch(TouchPhase::Began, x1, y1, finger);
-    for (int i = 1; i <= steps; ++i) {
+    for (int i = 0; i < steps; ++i) {
         engine_.frame(Engine::kFrameMs);
-        const double t = double(i) / steps;
+        const double t = double(i + 1) / steps;
         touch(TouchPhase::Moved, x1 + (x2 - x1) * t, y1 + (y2 - y1) * t, finger);
     }
     touch(TouchPhase::Ended, x2, y2, finger);
@@ -81,96 +78,6 @@ nlohmann::json Driver::state() const {
     state["exitRequested"] = engine_.system().exitRequested();
     engine_.extendState(state);
     return state;
-}
-
-namespace {
-
-bool parsePhase(const std::string& word, TouchPhase& phase) {
-    if (word == "began") phase = TouchPhase::Began;
-    else if (word == "moved") phase = TouchPhase::Moved;
-    else if (word == "ended") phase = TouchPhase::Ended;
-    else if (word == "cancelled") phase = TouchPhase::Cancelled;
-    else return false;
-    return true;
-}
-
-// Reads exactly the given numbers and nothing more from the rest of the line.
-template <typename... T>
-bool readArgs(std::istringstream& in, T&... args) {
-    ((in >> args), ...);
-    if (in.fail()) return false;
-    std::string extra;
-    return !(in >> extra);
-}
-
-}  // namespace
-
-int runScript(Engine& engine, std::istream& script, std::ostream& err) {
-    Driver driver(engine);
-    std::string line;
-    int number = 0;
-    auto bad = [&](const std::string& why) {
-        err << "script line " << number << ": " << why << ": " << line << "\n";
-        return 2;
-    };
-    while (std::getline(script, line)) {
-        ++number;
-        std::istringstream in(line);
-        std::string command;
-        if (!(in >> command) || command[0] == '#') continue;
-        if (command == "wait") {
-            double ms;
-            if (!readArgs(in, ms) || ms < 0) return bad("expected: wait MS");
-            driver.wait(ms);
-        } else if (command == "tap") {
-            double x, y;
-            if (!readArgs(in, x, y)) return bad("expected: tap X Y");
-            driver.tap(x, y);
-        } else if (command == "touch") {
-            std::string word;
-            double x, y;
-            TouchPhase phase;
-            if (!(in >> word >> x >> y) || !parsePhase(word, phase))
-                return bad("expected: touch began|moved|ended|cancelled X Y [FINGER]");
-            long long finger = 0;
-            std::string extra;
-            if (in >> finger) {
-                if (in >> extra) return bad("expected: touch began|moved|ended|cancelled X Y [FINGER]");
-            } else if (!in.eof()) {
-                return bad("expected: touch began|moved|ended|cancelled X Y [FINGER]");
-            }
-            driver.touch(phase, x, y, finger);
-        } else if (command == "drag") {
-            double x1, y1, x2, y2;
-            int steps;
-            if (!readArgs(in, x1, y1, x2, y2, steps) || steps < 1) return bad("expected: drag X1 Y1 X2 Y2 STEPS");
-            driver.drag(x1, y1, x2, y2, steps);
-        } else if (command == "key") {
-            std::string name, phase;
-            if (!readArgs(in, name, phase) || (phase != "down" && phase != "up"))
-                return bad("expected: key NAME down|up");
-            driver.key(name, phase);
-        } else if (command == "answer") {
-            int button;
-            if (!readArgs(in, button)) return bad("expected: answer BUTTON");
-            if (!driver.answer(button)) return bad("no open alert has that button");
-        } else if (command == "screenshot") {
-            std::string path;
-            if (!readArgs(in, path)) return bad("expected: screenshot FILE");
-            if (!driver.screenshot(path)) return bad("could not write the screenshot");
-        } else if (command == "state") {
-            std::string path;
-            if (!readArgs(in, path)) return bad("expected: state FILE");
-            std::ofstream out(path);
-            out << driver.state().dump(2) << "\n";
-            if (!out) return bad("could not write the state");
-        } else if (command == "quit") {
-            return 0;
-        } else {
-            return bad("unknown command");
-        }
-    }
-    return 0;
 }
 
 }  // namespace engine

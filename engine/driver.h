@@ -35,8 +35,15 @@ private:
     Engine& engine_;
 };
 
+// Runs one line of a script: a command, a comment (#) or nothing. A line
+// that is not a command with every number in its range is Bad, with why
+// telling what was expected, and does nothing.
+enum class LineOutcome { Ran, Quit, Bad };
+LineOutcome runScriptLine(Driver& driver, const std::string& line, std::string& why);
+
 // Runs a script of driver commands, one a line. Returns the exit code:
-// 0 when it ran to the end or to `quit`, 2 on a bad line (with a message on err).
+// 0 when it ran to the end or to `quit`, 2 on a bad line (with a message on
+// err), 128 + the signal when a stop signal ended it.
 int runScript(Engine& engine, std::istream& script, std::ostream& err);
 
 }  // namespace engine

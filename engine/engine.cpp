@@ -65,10 +65,22 @@ Engine::Engine(EngineOptions options)
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // SDL's own handlers would only queue a quit that a headless run never reads.
+    if (options_.endOnStopSignals) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0)
         console_.print(std::string("SDL could not start: ") + SDL_GetError());
     else
         sdlStarted_ = true;
+    if (options_.endOnStopSignals) {
+        // The quit event wakes a loop that waits for events.
+        const bool canWake = sdlStarted_;
+        stopSignals_ = std::make_unique<StopSignals>([canWake] {
+            if (!canWake) return;
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        });
+    }
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     TTF_Init();
 
@@ -116,6 +128,7 @@ Engine::Engine(EngineOptions options)
 }
 
 Engine::~Engine() {
+    stopSignals_.reset();  // its listener may push events: gone before SDL is
     scenes_.clear();
     renderer_.reset();
     audio_.reset();
@@ -272,7 +285,8 @@ void Engine::advance(double ms) {
     // Whole frames; the last one is shortened so the clock lands exactly.
     // Frame times count from the start, so rounding never adds up.
     const double start = nowMs_, end = start + ms;
-    for (int i = 1; nowMs_ < end && !system_.exitRequested(); ++i) frameAt(std::min(start + i * kFrameMs, end));
+    for (std::int64_t i = 1; nowMs_ < end && !system_.exitRequested() && !stopSignal(); ++i)
+        frameAt(std::min(start + double(i) * kFrameMs, end));
 }
 
 Stage Engine::stage(bool withOverlays) const {
@@ -348,7 +362,7 @@ int Engine::run() {
     }
     Uint64 last = SDL_GetTicks64();
     bool quit = false;
-    while (!quit && !system_.exitRequested()) {
+    while (!quit && !system_.exitRequested() && !stopSignal()) {
         pumpEvents(quit);
         const Uint64 nowTicks = SDL_GetTicks64();
         frame(static_cast<double>(nowTicks - last));
@@ -356,7 +370,7 @@ int Engine::run() {
         // vsync paces presenting frames; idle frames still must not spin.
         if (DisplayObject::revision() == drawnRevision_) SDL_Delay(4);
     }
-    return 0;
+    return stopSignal() ? stopExitCode() : 0;
 }
 
 }  // namespace engine

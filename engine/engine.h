@@ -17,6 +17,7 @@
 #include "files.h"
 #include "renderer.h"
 #include "scene.h"
+#include "stop_signals.h"
 #include "system.h"
 #include "timers.h"
 #include "transitions.h"
@@ -32,6 +33,9 @@ struct EngineOptions {
     std::string appName = "Colouring Book";
     int windowWidth = 1024, windowHeight = 768;
     bool echoConsole = true;
+    // SIGTERM and SIGINT end run() and scripts as a closed window does (the
+    // program's engine; tests leave the process's signals alone).
+    bool endOnStopSignals = false;
 };
 
 // The engine: one thread, one clock, every platform service.
@@ -79,7 +83,8 @@ public:
     void frame(double dtMs);
     // Steps the clock in frames of kFrameMs (headless and tests).
     void advance(double ms);
-    // The window's loop on the real clock, until exit. Returns the exit code.
+    // The window's loop on the real clock, until exit or a stop signal.
+    // Returns the exit code: 0, or 128 + the stop signal.
     int run();
 
     // What the screen shows: with overlays (alerts, banner), or the scenes alone.
@@ -128,6 +133,7 @@ private:
     Capture capture_;
     SDL_Window* window_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<StopSignals> stopSignals_;
     std::vector<std::function<bool(const KeyEvent&)>> keyListeners_;
     std::map<std::int64_t, FingerState> fingers_;
     std::function<void(nlohmann::json&)> stateExtension_;

@@ -154,9 +154,21 @@ TEST_F(Scripts, AScriptRunsEndToEnd) {
 }
 
 TEST_F(Scripts, ABadLineStopsTheScriptWithExitCodeTwo) {
-    for (const char* bad : {"bogus 1", "wait", "wait -5", "wait 10ms", "tap 1", "tap 1 2 3", "touch sideways 1 2",
-                            "touch began 1 2 x", "drag 1 2 3 4 0", "key a sideways", "answer 1", "answer one",
-                            "screenshot", "state a b"}) {
+    const char* badLines[] = {
+        // unknown, missing, extra or malformed words
+        "bogus 1", "wait", "wait 10ms", "wait 10 20", "tap 1", "tap 1 2 3", "tap 1,2 3", "touch sideways 1 2",
+        "touch began 1 2 x", "touch began 1 2 3 4", "touch began 1 2 3x", "drag 1 2 3 4", "drag 1 2 3 4 5 6",
+        "drag 1 2 3 4 2.5", "key a", "key a sideways", "answer", "answer one", "answer 1 2", "screenshot",
+        "state a b", "quit now",
+        // numbers out of range: a wait beyond a day of book time, coordinates
+        // far off the page, steps beyond 10,000, fingers beyond 32 bits
+        "wait -5", "wait 1e12", "wait 86400001", "tap 10001 5", "tap 5 -10001", "tap 1e308 5",
+        "touch moved 1 1e400 1", "drag 1 2 3 4 0", "drag 1 2 3 4 10001", "drag 1 2 3 4 2147483647",
+        "drag 1 2 3 4 99999999999999999999", "touch began 1 2 99999999999999999999", "touch began 1 2 2147483648",
+        "touch began 1 2 -2147483649", "answer 0", "answer -1", "answer 4294967297",
+        // not numbers at all
+        "wait nan", "wait inf", "tap nan 5", "tap 5 -inf", "drag 1 2 3 infinity 5", "wait 0x10", "wait +5"};
+    for (const char* bad : badLines) {
         errors.str("");
         const double before = engine.now();
         EXPECT_EQ(run(std::string("wait 10\n") + bad + "\nwait 1000\n"), 2) << bad;
@@ -164,4 +176,15 @@ TEST_F(Scripts, ABadLineStopsTheScriptWithExitCodeTwo) {
         EXPECT_NE(errors.str().find("line 2"), std::string::npos) << errors.str();
         EXPECT_NE(errors.str().find(bad), std::string::npos) << errors.str();
     }
+}
+
+TEST_F(Scripts, NumbersAtTheEndsOfTheirRangesRun) {
+    ASSERT_EQ(run("wait 0\nwait 0.5\ntap -10000 10000\ntouch began 1 2 2147483647\ntouch ended 1 2 2147483647\n"
+                  "touch began 1 2 -2147483648\ntouch cancelled 1 2 -2147483648\ndrag 0 0 1 1 10000\n"),
+              0)
+        << errors.str();
+    const double afterDrag = engine.now();
+    EXPECT_NEAR(afterDrag, 0.5 + 10000 * engine::Engine::kFrameMs, 1e-6) << "one frame a step";
+    ASSERT_EQ(run("wait 86400000\n"), 0) << errors.str();
+    EXPECT_DOUBLE_EQ(engine.now(), afterDrag + 86400000);
 }

@@ -1,0 +1,29 @@
+#pragma once
+#include <functional>
+#include <thread>
+
+namespace engine {
+
+// SIGTERM and SIGINT ask the app to end, as closing its window does. The
+// handler only records the signal and writes a byte to a pipe; a thread of
+// its own hears the pipe and calls wake (outside the handler, so wake may
+// push an event that ends a blocking wait). The loops check stopSignal().
+// One at a time per process; the destructor puts the previous handlers back.
+class StopSignals {
+public:
+    explicit StopSignals(std::function<void()> wake);
+    ~StopSignals();
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+private:
+    std::function<void()> wake_;
+    std::thread listener_;
+};
+
+// The stop signal received while StopSignals was in place, or 0.
+int stopSignal();
+// What a process ended by a stop signal exits with: 128 + the signal, as shells report it.
+int stopExitCode();
+
+}  // namespace engine
