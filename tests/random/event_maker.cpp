@@ -36,7 +36,7 @@ std::string EventMaker::at(double x, double y) const {
     // Until exit is allowed no finger lifts on the exit question's "YES":
     // such points move below the question.
     if (!exitAllowed_ && !engine_.alerts().empty() && isExitQuestion(*engine_.alerts().topmost())) {
-        const auto layout = engine::Alerts::layoutOf(*engine_.alerts().topmost());
+        const engine::AlertLayout& layout = engine_.alerts().topmost()->layout;
         if (layout.buttons[kExitYes - 1].contains(x, y)) y = layout.box.yMax + 40;
     }
     return std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y));
@@ -64,7 +64,7 @@ std::string EventMaker::onAlert() {
     int button = between(1, buttons);
     if (isExitQuestion(alert) && button == kExitYes && !exitAllowed_) button = 1;
     if (chance(0.75)) return "answer " + std::to_string(button);
-    const engine::Bounds b = engine::Alerts::layoutOf(alert).buttons[static_cast<std::size_t>(button - 1)];
+    const engine::Bounds& b = alert.layout.buttons[static_cast<std::size_t>(button - 1)];
     return tapAt((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
 }
 
