@@ -145,6 +145,6 @@ INSTANTIATE_TEST_SUITE_P(HeadlessAndWindow, StopSignals,
                                            Case{"SIGINT_headless", SIGINT, false},
                                            Case{"SIGTERM_window", SIGTERM, true},
                                            Case{"SIGINT_window", SIGINT, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& signalCase) { return std::string(signalCase.param.name); });
 
 }  // namespace

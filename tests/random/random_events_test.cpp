@@ -108,6 +108,6 @@ TEST_P(RandomEvents, EveryPageTakesThemWithoutFault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomEvents, ::testing::ValuesIn(seedsToRun()),
-                         [](const auto& info) { return "seed_" + std::to_string(info.param); });
+                         [](const auto& seedCase) { return "seed_" + std::to_string(seedCase.param); });
 
 }  // namespace
