@@ -36,17 +36,17 @@ const char* toString(TouchPhase phase) {
 
 DisplayObject::~DisplayObject() { ++revision_; }
 
-void DisplayObject::setX(double x) { x_ = x; ++revision_; }
-void DisplayObject::setY(double y) { y_ = y; ++revision_; }
-void DisplayObject::setPosition(double x, double y) { x_ = x; y_ = y; ++revision_; }
+void DisplayObject::setX(double x) { x_ = x; changed(); }
+void DisplayObject::setY(double y) { y_ = y; changed(); }
+void DisplayObject::setPosition(double x, double y) { x_ = x; y_ = y; changed(); }
 void DisplayObject::setAlpha(double alpha) {
     alpha_ = std::clamp(alpha, 0.0, 1.0);
-    ++revision_;
+    changed();
 }
-void DisplayObject::setScale(double xs, double ys) { xScale_ = xs; yScale_ = ys; ++revision_; }
-void DisplayObject::setVisible(bool visible) { visible_ = visible; ++revision_; }
-void DisplayObject::setDrawnByLayer(bool value) { drawnByLayer_ = value; ++revision_; }
-void DisplayObject::setSize(double w, double h) { width_ = w; height_ = h; ++revision_; }
+void DisplayObject::setScale(double xs, double ys) { xScale_ = xs; yScale_ = ys; changed(); }
+void DisplayObject::setVisible(bool visible) { visible_ = visible; changed(); }
+void DisplayObject::setDrawnByLayer(bool value) { drawnByLayer_ = value; changed(); }
+void DisplayObject::setSize(double w, double h) { width_ = w; height_ = h; changed(); }
 
 void DisplayObject::removeSelf() {
     if (!parent_) return;
@@ -157,23 +157,23 @@ Image::~Image() {
 
 // ---- Shapes
 
-void Rect::setFill(const Color& color) { fill_ = color; touchRevision(); }
+void Rect::setFill(const Color& color) { fill_ = color; changed(); }
 
 std::shared_ptr<Circle> Circle::make(double x, double y, double radius) {
     auto circle = std::shared_ptr<Circle>(new Circle(radius));
     circle->setPosition(x, y);
     return circle;
 }
-void Circle::setFill(const Color& color) { fill_ = color; touchRevision(); }
+void Circle::setFill(const Color& color) { fill_ = color; changed(); }
 
 std::shared_ptr<Line> Line::make(double x1, double y1, double x2, double y2) {
     auto line = std::shared_ptr<Line>(new Line());
     line->points_ = {{x1, y1}, {x2, y2}};
     return line;
 }
-void Line::append(double x, double y) { points_.push_back({x, y}); touchRevision(); }
-void Line::setStroke(const Color& color) { stroke_ = color; touchRevision(); }
-void Line::setStrokeWidth(double width) { strokeWidth_ = width; touchRevision(); }
+void Line::append(double x, double y) { points_.push_back({x, y}); changed(); }
+void Line::setStroke(const Color& color) { stroke_ = color; changed(); }
+void Line::setStrokeWidth(double width) { strokeWidth_ = width; changed(); }
 
 Bounds Line::contentBounds() const {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -205,6 +205,6 @@ std::shared_ptr<Text> Text::make(std::string text, double x, double y, double fo
     object->setPosition(x, y);
     return object;
 }
-void Text::setFill(const Color& color) { fill_ = color; touchRevision(); }
+void Text::setFill(const Color& color) { fill_ = color; changed(); }
 
 }  // namespace engine

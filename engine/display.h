@@ -69,10 +69,17 @@ public:
 
     static unsigned long long revision() { return revision_; }
     static void touchRevision() { ++revision_; }
+    // Counts this object's own changes (not its children's), so a frame can
+    // tell which objects to draw again.
+    unsigned long long version() const { return version_; }
 
 protected:
     DisplayObject(double width, double height) : width_(width), height_(height), serial_(++serials_) {}
     void setSize(double w, double h);
+    void changed() {
+        ++version_;
+        ++revision_;
+    }
     Bounds localToDesign(double xMin, double yMin, double xMax, double yMax) const;
 
 private:
@@ -85,6 +92,7 @@ private:
     bool drawnByLayer_ = false;
     Group* parent_ = nullptr;
     unsigned long long serial_;
+    unsigned long long version_ = 0;
     static unsigned long long revision_;
     static unsigned long long serials_;
 };

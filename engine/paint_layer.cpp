@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -74,8 +75,7 @@ void PaintLayer::stampDisc(double cx, double cy, double radius, const Color& col
         blendSpan(y, x0, x1, color, coverage.data());
     }
     extend(painted_, x0, y0, x1, y1);
-    extend(dirty_, x0, y0, x1, y1);
-    touchRevision();
+    markChanged(x0, y0, x1, y1);
 }
 
 void PaintLayer::stampSegment(double ax, double ay, double bx, double by, double width, const Color& color) {
@@ -104,22 +104,25 @@ void PaintLayer::stampSegment(double ax, double ay, double bx, double by, double
         blendSpan(y, x0, x1, color, coverage.data());
     }
     extend(painted_, x0, y0, x1, y1);
+    markChanged(x0, y0, x1, y1);
+}
+
+void PaintLayer::markChanged(int x0, int y0, int x1, int y1) {
     extend(dirty_, x0, y0, x1, y1);
-    touchRevision();
+    extend(unshown_, x0, y0, x1, y1);
+    changed();
 }
 
 void PaintLayer::clear() {
     if (surface_) SDL_FillRect(surface_, nullptr, 0);
-    if (painted_.width() > 0) extend(dirty_, int(painted_.xMin), int(painted_.yMin), int(painted_.xMax), int(painted_.yMax));
+    if (painted_.width() > 0) markChanged(int(painted_.xMin), int(painted_.yMin), int(painted_.xMax), int(painted_.yMax));
+    else touchRevision();
     painted_ = {};
-    touchRevision();
 }
 
-Bounds PaintLayer::takeDirty() {
-    Bounds d = dirty_;
-    dirty_ = {};
-    return d;
-}
+Bounds PaintLayer::takeDirty() { return std::exchange(dirty_, Bounds{}); }
+
+Bounds PaintLayer::takeUnshown() { return std::exchange(unshown_, Bounds{}); }
 
 int PaintLayer::coverageAt(double x, double y) const {
     if (!surface_) return 0;

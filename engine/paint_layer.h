@@ -26,6 +26,8 @@ public:
     const Bounds& paintedBounds() const { return painted_; }
     // Area changed since the renderer last took the pixels; the renderer resets it.
     Bounds takeDirty();
+    // Area changed since the window last showed it; the window's frame resets it.
+    Bounds takeUnshown();
     SDL_Surface* surface() const { return surface_; }
     // Pixels per design unit.
     static constexpr int kScale = 1;
@@ -38,9 +40,11 @@ private:
     void ensureSurface();
     void blendSpan(int y, int x0, int x1, const Color& color, const float* coverage);
     void extend(Bounds& bounds, int x0, int y0, int x1, int y1);
+    void markChanged(int x0, int y0, int x1, int y1);
     SDL_Surface* surface_ = nullptr;
     Bounds painted_{0, 0, 0, 0};
     Bounds dirty_{0, 0, 0, 0};
+    Bounds unshown_{0, 0, 0, 0};
 };
 
 }  // namespace engine

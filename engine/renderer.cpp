@@ -28,16 +28,33 @@ Renderer::Renderer(Console& console, SDL_Window* window, const std::string& font
     if (window_) {
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        // A software renderer draws on the window's own surface, which keeps its pixels.
+        SDL_RendererInfo info;
+        const bool software = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+                              (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        keeping_ = software ? Keeping::OnScreen : Keeping::InTexture;
     } else {
-        headlessSurface_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(kDesignWidth),
-                                                          static_cast<int>(kDesignHeight), 32, SDL_PIXELFORMAT_ARGB8888);
-        if (headlessSurface_) renderer_ = SDL_CreateSoftwareRenderer(headlessSurface_);
+        createOffScreen(static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight));
     }
     if (!renderer_) console_.print(std::string("no renderer: ") + SDL_GetError());
     if (fontPath_.empty()) console_.print("no system font found: texts are not drawn");
 }
 
+Renderer::Renderer(Console& console, int width, int height, const std::string& fontPath,
+                   const std::string& boldFontPath, Keeping keeping)
+    : console_(console), fontPath_(fontPath), boldFontPath_(boldFontPath), keeping_(keeping) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    createOffScreen(width, height);
+    if (!renderer_) console_.print(std::string("no renderer: ") + SDL_GetError());
+}
+
+void Renderer::createOffScreen(int width, int height) {
+    headlessSurface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (headlessSurface_) renderer_ = SDL_CreateSoftwareRenderer(headlessSurface_);
+}
+
 Renderer::~Renderer() {
+    dropKeptTextures();
     for (auto& [k, t] : textures_) if (t) SDL_DestroyTexture(t);
     for (auto& [k, t] : ownedTextures_) if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [k, t] : textTextures_) if (t) SDL_DestroyTexture(t);
@@ -172,20 +189,7 @@ void Renderer::fillQuad(const double* xs, const double* ys, const Color& color, 
 void Renderer::drawText(const std::string& text, double cx, double cy, double size, const Color& color, double alpha,
                         bool bold, double maxWidth) {
     if (text.empty()) return;
-    const int px = static_cast<int>(std::lround(size * sy_));
-    TTF_Font* f = font(px, bold);
-    if (!f) return;
-    TextKey key{text, px, bold};
-    SDL_Texture* texture = nullptr;
-    if (auto it = textTextures_.find(key); it != textTextures_.end()) texture = it->second;
-    else {
-        SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
-        if (s) {
-            texture = SDL_CreateTextureFromSurface(renderer_, s);
-            SDL_FreeSurface(s);
-        }
-        textTextures_[key] = texture;
-    }
+    SDL_Texture* texture = textTexture(text, static_cast<int>(std::lround(size * sy_)), bold);
     if (!texture) return;
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
@@ -197,6 +201,28 @@ void Renderer::drawText(const std::string& text, double cx, double cy, double si
     const double dw = w * shrink, dh = h * shrink;
     SDL_FRect dst{float(cx * sx_ - dw / 2), float(cy * sy_ - dh / 2), float(dw), float(dh)};
     SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+}
+
+SDL_Texture* Renderer::textTexture(const std::string& text, int pixelSize, bool bold) {
+    TTF_Font* f = font(pixelSize, bold);
+    if (!f) return nullptr;
+    TextKey key{text, pixelSize, bold};
+    if (auto it = textTextures_.find(key); it != textTextures_.end()) return it->second;
+    SDL_Texture* texture = nullptr;
+    if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+        texture = SDL_CreateTextureFromSurface(renderer_, s);
+        SDL_FreeSurface(s);
+    }
+    textTextures_[key] = texture;
+    return texture;
+}
+
+Bounds Renderer::layerRectInDesign(const PaintLayer& layer, const Bounds& p, double ox, double oy, double sx,
+                                   double sy) {
+    const double k = 1.0 / PaintLayer::kScale;
+    const double left = ox + sx * (layer.x() - kDesignWidth / 2 * layer.xScale()) + sx * layer.xScale() * p.xMin * k;
+    const double top = oy + sy * (layer.y() - kDesignHeight / 2 * layer.yScale()) + sy * layer.yScale() * p.yMin * k;
+    return {left, top, left + p.width() * k * sx * layer.xScale(), top + p.height() * k * sy * layer.yScale()};
 }
 
 void Renderer::drawPaintLayer(const PaintLayer& constLayer, double ox, double oy, double sx, double sy, double alpha) {
@@ -219,26 +245,19 @@ void Renderer::drawPaintLayer(const PaintLayer& constLayer, double ox, double oy
     if (layer.isEmpty()) return;
     // Only the painted part is drawn, so the cost follows the paint, not the page.
     const Bounds p = layer.paintedBounds();
-    const double k = 1.0 / PaintLayer::kScale;
     SDL_Rect src{int(p.xMin), int(p.yMin), int(p.width()), int(p.height())};
-    const double left = ox + sx * (layer.x() - kDesignWidth / 2 * layer.xScale()) + sx * layer.xScale() * p.xMin * k;
-    const double top = oy + sy * (layer.y() - kDesignHeight / 2 * layer.yScale()) + sy * layer.yScale() * p.yMin * k;
-    SDL_FRect dst{float(left * sx_), float(top * sy_), float(p.width() * k * sx * layer.xScale() * sx_),
-                  float(p.height() * k * sy * layer.yScale() * sy_)};
+    const Bounds d = layerRectInDesign(layer, p, ox, oy, sx, sy);
+    SDL_FRect dst{float(d.xMin * sx_), float(d.yMin * sy_), float(d.width() * sx_), float(d.height() * sy_)};
     SDL_SetTextureAlphaMod(texture, Uint8(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)));
     SDL_RenderCopyF(renderer_, texture, &src, &dst);
 }
 
-void Renderer::drawObject(const DisplayObject& object, double ox, double oy, double sx, double sy, double alpha) {
-    if (!object.isVisible() || object.drawnByLayer()) return;
-    const double a = alpha * object.alpha();
-    if (a <= 0) return;
+void Renderer::drawObject(const DisplayObject& object, double ox, double oy, double sx, double sy, double a) {
     const double cx = ox + sx * object.x(), cy = oy + sy * object.y();
     const double osx = sx * object.xScale(), osy = sy * object.yScale();
     switch (object.kind()) {
         case DisplayObject::Kind::Group:
-            for (const auto& child : static_cast<const Group&>(object).children()) drawObject(*child, cx, cy, osx, osy, a);
-            break;
+            break;  // forEachDrawn hands over the leaves
         case DisplayObject::Kind::Image: {
             SDL_Texture* texture = textureFor(static_cast<const Image&>(object));
             if (!texture) break;
@@ -302,28 +321,22 @@ void Renderer::draw(const Stage& stage, double scaleX, double scaleY) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    for (const auto& view : stage.views) drawObject(*view, 0, 0, 1, 1, 1);
+    for (const auto& view : stage.views)
+        forEachDrawn(*view, 0, 0, 1, 1, 1, [this](const DisplayObject& object, double ox, double oy, double sx,
+                                                  double sy, double alpha) { drawObject(object, ox, oy, sx, sy, alpha); });
     if (stage.banner) drawBanner(*stage.banner);
     if (stage.alerts) drawAlerts(*stage.alerts);
 }
 
-void Renderer::present(const Stage& stage) {
-    if (!renderer_) return;
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    draw(stage, w / kDesignWidth, h / kDesignHeight);
-    SDL_RenderPresent(renderer_);
-}
-
-SDL_Surface* Renderer::renderToSurface(const Stage& stage) {
+SDL_Surface* Renderer::renderToSurface(const Stage& stage, int w, int h) {
     if (!renderer_) return nullptr;
-    const int w = static_cast<int>(kDesignWidth), h = static_cast<int>(kDesignHeight);
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) return nullptr;
-    if (headlessSurface_) {
-        draw(stage, 1, 1);
+    if (headlessSurface_ && headlessSurface_->w == w && headlessSurface_->h == h) {
+        draw(stage, w / kDesignWidth, h / kDesignHeight);
         SDL_RenderFlush(renderer_);
         SDL_BlitSurface(headlessSurface_, nullptr, out, nullptr);
+        kept_ = false;  // drawn over the kept frame
         return out;
     }
     SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
@@ -332,11 +345,10 @@ SDL_Surface* Renderer::renderToSurface(const Stage& stage) {
         return nullptr;
     }
     SDL_SetRenderTarget(renderer_, target);
-    draw(stage, 1, 1);
+    draw(stage, w / kDesignWidth, h / kDesignHeight);
     SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, out->pixels, out->pitch);
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_DestroyTexture(target);
-    DisplayObject::touchRevision();  // the window needs its frame again
     return out;
 }
 

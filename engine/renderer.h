@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "display.h"
+#include "draw_list.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
@@ -27,20 +29,45 @@ struct Stage {
 };
 
 // Draws stages through SDL_Renderer: in a window (accelerated, vsync), or on a
-// 2048 x 1536 software surface when headless. One drawing path for both.
+// software surface off screen (2048 x 1536 when headless). One drawing path
+// for both.
+//
+// The screen keeps the last frame, so a present draws again only the pixels
+// that changed since the one before: the accelerated window keeps its frame
+// in a texture (its back buffer is undefined after a present); a software
+// window and an off-screen surface keep it on the screen itself. Below the
+// topmost paint layer, everything is composed once into a texture of its own
+// and copied from, so a new mark costs its own few pixels.
 class Renderer {
 public:
-    // Without a bold font file the regular one is emboldened.
+    // Where a frame is kept between presents.
+    enum class Keeping { OnScreen, InTexture };
+
+    // window null: headless, on a 2048 x 1536 surface. Without a bold font
+    // file the regular one is emboldened.
     Renderer(Console& console, SDL_Window* window, const std::string& fontPath, const std::string& boldFontPath);
+    // Off screen, on a surface of width x height.
+    Renderer(Console& console, int width, int height, const std::string& fontPath, const std::string& boldFontPath,
+             Keeping keeping);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
     bool ok() const { return renderer_ != nullptr; }
-    // Draws to the screen (the window, or the headless surface).
+    // Brings the screen up to the stage, drawing only where it changed since
+    // the last present; draws and presents nothing when nothing did.
     void present(const Stage& stage);
-    // Draws into a new 2048 x 1536 RGBA surface; the caller frees it.
-    SDL_Surface* renderToSurface(const Stage& stage);
+    // The screen's pixels are lost (window exposed, targets reset): the next
+    // present draws the whole frame.
+    void invalidate() {
+        kept_ = false;
+        inBelow_.clear();
+    }
+    // The surface off screen; null in a window.
+    SDL_Surface* screen() const { return headlessSurface_; }
+    // Draws the whole frame into a new RGBA surface (2048 x 1536 unless
+    // told); the caller frees it.
+    SDL_Surface* renderToSurface(const Stage& stage, int width = int(kDesignWidth), int height = int(kDesignHeight));
     // The pixels of the screen as last presented (headless), or a fresh render.
     SDL_Surface* screenshot(const Stage& stage);
 
@@ -50,8 +77,25 @@ public:
     double textWidth(const std::string& text, double size, bool bold);
 
 private:
+    void createOffScreen(int width, int height);
     void draw(const Stage& stage, double scaleX, double scaleY);
+    // A leaf of the tree, as forEachDrawn hands it over.
     void drawObject(const DisplayObject& object, double ox, double oy, double sx, double sy, double alpha);
+    void drawItem(const DrawItem& item, const Stage& stage);
+    // The stage as draw items, with their boxes at the current scale.
+    void collect(const Stage& stage, std::vector<DrawItem>& items);
+    Bounds pixelBox(const DisplayObject& object, double ox, double oy, double sx, double sy);
+    Bounds toPixels(const Bounds& design) const;
+    // Where a rectangle of a paint layer's pixels lands, in design units.
+    static Bounds layerRectInDesign(const PaintLayer& layer, const Bounds& pixels, double ox, double oy, double sx,
+                                    double sy);
+    // Present's parts: the textures it keeps, the whole frame, a region of it, the flip.
+    bool keepFrameOfSize(int width, int height);
+    void drawWhole(const Stage& stage);
+    void repair(const Stage& stage, const SDL_Rect& region);
+    bool composeBelow(const Stage& stage, std::size_t count);
+    void show(const SDL_Rect& region, bool whole);
+    void dropKeptTextures();
     void drawPaintLayer(const PaintLayer& layer, double ox, double oy, double sx, double sy, double alpha);
     void drawAlerts(const Alerts& alerts);
     void drawBanner(const BannerAds& banner);
@@ -62,6 +106,7 @@ private:
     // A maxWidth above 0 shrinks the text to fit it, whatever the window's scale makes of the font.
     void drawText(const std::string& text, double cx, double cy, double size, const struct Color& color, double alpha,
                   bool bold = false, double maxWidth = 0);
+    SDL_Texture* textTexture(const std::string& text, int pixelSize, bool bold = false);
     SDL_Texture* textureFor(const std::string& path);
     SDL_Texture* textureFor(const Image& image);
     TTF_Font* font(int pixelSize, bool bold = false);
@@ -94,6 +139,16 @@ private:
     };
     std::map<TextKey, SDL_Texture*> textTextures_;
     std::map<std::string, bool> reportedMissing_;
+
+    // What the screen shows, kept between presents.
+    Keeping keeping_ = Keeping::OnScreen;
+    bool kept_ = false;                // the screen holds the frame of shown_
+    int keptWidth_ = 0, keptHeight_ = 0;
+    std::vector<DrawItem> shown_;      // the items of the frame on the screen (objects not to be read)
+    std::vector<DrawItem> items_;      // the frame being made
+    SDL_Texture* frame_ = nullptr;     // Keeping::InTexture: the whole frame
+    SDL_Texture* below_ = nullptr;     // what lies below the topmost paint layer, composed
+    std::vector<DrawItem> inBelow_;    // the items below_ was composed of
 };
 
 }  // namespace engine
