@@ -11,6 +11,7 @@
 #include "alert_layout.h"
 #include "console.h"
 #include "paint_layer.h"
+#include "window_renderer.h"
 
 namespace engine {
 namespace {
@@ -26,8 +27,7 @@ Renderer::Renderer(Console& console, SDL_Window* window, const std::string& font
     : console_(console), window_(window), fontPath_(fontPath), boldFontPath_(boldFontPath) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     if (window_) {
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        renderer_ = createWindowRenderer(window_);
         // A software renderer draws on the window's own surface, which keeps its pixels.
         SDL_RendererInfo info;
         const bool software = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 &&
