@@ -108,8 +108,7 @@ void PaintLayer::stampSegment(double ax, double ay, double bx, double by, double
 }
 
 void PaintLayer::markChanged(int x0, int y0, int x1, int y1) {
-    extend(dirty_, x0, y0, x1, y1);
-    extend(unshown_, x0, y0, x1, y1);
+    for (auto& [reader, unread] : unread_) extend(unread, x0, y0, x1, y1);
     changed();
 }
 
@@ -120,9 +119,12 @@ void PaintLayer::clear() {
     painted_ = {};
 }
 
-Bounds PaintLayer::takeDirty() { return std::exchange(dirty_, Bounds{}); }
-
-Bounds PaintLayer::takeUnshown() { return std::exchange(unshown_, Bounds{}); }
+Bounds PaintLayer::takeChanges(unsigned long long reader) {
+    for (auto& [known, unread] : unread_)
+        if (known == reader) return std::exchange(unread, Bounds{});
+    unread_.emplace_back(reader, Bounds{});
+    return painted_;
+}
 
 int PaintLayer::coverageAt(double x, double y) const {
     if (!surface_) return 0;

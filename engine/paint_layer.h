@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "display.h"
 
@@ -24,10 +26,10 @@ public:
 
     // What has been painted since the last clear, in layer pixels.
     const Bounds& paintedBounds() const { return painted_; }
-    // Area changed since the renderer last took the pixels; the renderer resets it.
-    Bounds takeDirty();
-    // Area changed since the window last showed it; the window's frame resets it.
-    Bounds takeUnshown();
+    // The area changed since this reader (a texture to update, a screen to
+    // draw again) last asked; each reader keeps its own account. A reader new
+    // to the layer hears of everything painted.
+    Bounds takeChanges(unsigned long long reader);
     SDL_Surface* surface() const { return surface_; }
     // Pixels per design unit.
     static constexpr int kScale = 1;
@@ -43,8 +45,7 @@ private:
     void markChanged(int x0, int y0, int x1, int y1);
     SDL_Surface* surface_ = nullptr;
     Bounds painted_{0, 0, 0, 0};
-    Bounds dirty_{0, 0, 0, 0};
-    Bounds unshown_{0, 0, 0, 0};
+    std::vector<std::pair<unsigned long long, Bounds>> unread_;  // by reader
 };
 
 }  // namespace engine

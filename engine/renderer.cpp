@@ -23,6 +23,11 @@ SDL_Color toSdl(const Color& c, double alpha) {
 
 }  // namespace
 
+unsigned long long Renderer::newReader() {
+    static unsigned long long readers = 0;
+    return ++readers;
+}
+
 Renderer::Renderer(Console& console, SDL_Window* window, const std::string& fontPath, const std::string& boldFontPath)
     : console_(console), window_(window), fontPath_(fontPath), boldFontPath_(boldFontPath) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
@@ -230,7 +235,7 @@ void Renderer::drawPaintLayer(const PaintLayer& constLayer, double ox, double oy
     SDL_Surface* pixels = layer.surface();
     if (!pixels) return;
     SDL_Texture*& texture = ownedTexture(constLayer);
-    Bounds dirty = layer.takeDirty();
+    Bounds dirty = layer.takeChanges(textureReader_);
     if (!texture) {
         texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pixels->w, pixels->h);
         if (!texture) return;

@@ -54,6 +54,8 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     bool ok() const { return renderer_ != nullptr; }
+    const std::string& fontPath() const { return fontPath_; }
+    const std::string& boldFontPath() const { return boldFontPath_; }
     // Brings the screen up to the stage, drawing only where it changed since
     // the last present; draws and presents nothing when nothing did.
     void present(const Stage& stage);
@@ -139,6 +141,10 @@ private:
     };
     std::map<TextKey, SDL_Texture*> textTextures_;
     std::map<std::string, bool> reportedMissing_;
+
+    // This renderer's accounts with paint layers: its textures, its screen.
+    static unsigned long long newReader();
+    const unsigned long long textureReader_ = newReader(), screenReader_ = newReader();
 
     // What the screen shows, kept between presents.
     Keeping keeping_ = Keeping::OnScreen;

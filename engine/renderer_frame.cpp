@@ -102,7 +102,7 @@ void Renderer::collect(const Stage& stage, std::vector<DrawItem>& items) {
                       pixelBox(object, ox, oy, sx, sy), {}};
         if (object.kind() == DisplayObject::Kind::PaintLayer) {
             auto& layer = const_cast<PaintLayer&>(static_cast<const PaintLayer&>(object));
-            const Bounds laid = layer.takeUnshown();
+            const Bounds laid = layer.takeChanges(screenReader_);
             if (!isEmpty(laid)) item.fresh = toPixels(layerRectInDesign(layer, laid, ox, oy, sx, sy));
         }
         items.push_back(item);

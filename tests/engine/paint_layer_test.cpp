@@ -32,11 +32,27 @@ TEST(PaintLayer, StampsCoverWhatTheyPaintAndNoMore) {
     EXPECT_LE(painted.xMin, 480);
     EXPECT_GE(painted.xMax, 1400);
 
+    const unsigned long long reader = 1;
+    EXPECT_GE(layer->takeChanges(reader).width(), painted.width()) << "a new reader hears of all the paint";
     layer->clear();
     EXPECT_TRUE(layer->isEmpty());
     EXPECT_EQ(layer->coverageAt(500, 400), 0);
-    EXPECT_GT(layer->takeDirty().width(), 0) << "the cleared area is redrawn";
-    EXPECT_EQ(layer->takeDirty().width(), 0);
+    EXPECT_GT(layer->takeChanges(reader).width(), 0) << "the cleared area is redrawn";
+    EXPECT_EQ(layer->takeChanges(reader).width(), 0);
+}
+
+// A window and a capture both draw the paint: neither may miss a mark the other took.
+TEST(PaintLayer, EveryReaderHearsOfEveryChange) {
+    auto layer = PaintLayer::make();
+    layer->stampDisc(100, 100, 10, kRed);
+    layer->takeChanges(1);
+    layer->takeChanges(2);
+    layer->stampDisc(900, 700, 10, kRed);
+    for (const unsigned long long reader : {1, 2}) {
+        const auto changed = layer->takeChanges(reader);
+        EXPECT_TRUE(changed.contains(900, 700) && !changed.contains(100, 100)) << "reader " << reader;
+        EXPECT_EQ(layer->takeChanges(reader).width(), 0) << "reader " << reader;
+    }
 }
 
 TEST(PaintLayer, StampsOffThePageOrOfNoSizeAreHarmless) {
