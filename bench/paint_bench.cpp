@@ -1,6 +1,7 @@
 // A letter page painted on, headless: the frame with 20,000 segments against
-// the frame with none, and the cost of one "moved" event (segment and joint
-// laid, frame drawn) as segments pile up.
+// the frame with none, the cost of one "moved" event (segment and joint
+// laid, frame drawn) as segments pile up, and the frame a 1024 x 768 window
+// draws after one more move.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -48,6 +49,7 @@ public:
         benchmark::DoNotOptimize(frame);
         SDL_FreeSurface(frame);
     }
+    engine::Engine& engine() { return book_.engine(); }
 
 private:
     HeadlessBook book_{"paint-bench", "page_5"};
@@ -82,6 +84,31 @@ void BM_MovedEvent(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MovedEvent)->Arg(0)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// A move on a page with 20,000 segments, then the frame a 1024 x 768 window
+// presents: on its own surface (software) or from a kept texture
+// (accelerated), drawn again around the new segment or, as every frame was
+// once, whole.
+void BM_WindowFrameAfterMove(benchmark::State& state) {
+    using Keeping = engine::Renderer::Keeping;
+    const Keeping keeping = state.range(0) ? Keeping::InTexture : Keeping::OnScreen;
+    const bool whole = state.range(1) != 0;
+    PaintedPage page;
+    page.paint(20000);
+    engine::Engine& e = page.engine();
+    engine::Renderer window(e.console(), 1024, 768, e.renderer().fontPath(), e.renderer().boldFontPath(), keeping);
+    page.touch(engine::TouchPhase::Began, 660, 330);
+    window.present(e.stage(true));
+    for (auto _ : state) {
+        page.move();
+        if (whole) window.invalidate();
+        window.present(e.stage(true));
+    }
+}
+BENCHMARK(BM_WindowFrameAfterMove)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"texture", "whole"})
+    ->Unit(benchmark::kMillisecond);
 
 // The event alone: the records and the stamps, no frame.
 void BM_MovedEventAlone(benchmark::State& state) {
