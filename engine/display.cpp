@@ -36,6 +36,11 @@ const char* toString(TouchPhase phase) {
 
 DisplayObject::~DisplayObject() { ++revision_; }
 
+void DisplayObject::changed() {
+    ++version_;
+    ++revision_;
+}
+
 void DisplayObject::setX(double x) { x_ = x; changed(); }
 void DisplayObject::setY(double y) { y_ = y; changed(); }
 void DisplayObject::setPosition(double x, double y) { x_ = x; y_ = y; changed(); }

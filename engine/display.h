@@ -76,10 +76,8 @@ public:
 protected:
     DisplayObject(double width, double height) : width_(width), height_(height), serial_(++serials_) {}
     void setSize(double w, double h);
-    void changed() {
-        ++version_;
-        ++revision_;
-    }
+    // Marks this object changed: its own version and the global revision.
+    void changed();
     Bounds localToDesign(double xMin, double yMin, double xMax, double yMax) const;
 
 private:

@@ -28,9 +28,9 @@ struct Stage {
     const BannerAds* banner = nullptr;
 };
 
-// Draws stages through SDL_Renderer: in a window (accelerated, vsync), or on a
-// software surface off screen (2048 x 1536 when headless). One drawing path
-// for both.
+// Draws stages through SDL_Renderer: in a window (accelerated with vsync, or
+// software where GL has no GPU: see createWindowRenderer), or on a software
+// surface off screen (2048 x 1536 when headless). One drawing path for all.
 //
 // The screen keeps the last frame, so a present draws again only the pixels
 // that changed since the one before: the accelerated window keeps its frame
