@@ -9,6 +9,7 @@
 namespace engine {
 
 unsigned long long DisplayObject::revision_ = 0;
+unsigned long long DisplayObject::screenRevision_ = 0;
 unsigned long long DisplayObject::serials_ = 0;
 
 const char* DisplayObject::kindName(Kind kind) {
@@ -39,6 +40,9 @@ DisplayObject::~DisplayObject() { ++revision_; }
 void DisplayObject::changed() {
     ++version_;
     ++revision_;
+    DisplayObject* root = this;
+    while (root->parent_) root = root->parent_;
+    ++root->treeRevision_;
 }
 
 void DisplayObject::setX(double x) { x_ = x; changed(); }
@@ -100,7 +104,7 @@ void Group::insertAt(int position, const ObjectPtr& object) {
     const int index = std::clamp(position - 1, 0, numChildren());
     children_.insert(children_.begin() + index, keep);
     keep->parent_ = this;
-    touchRevision();
+    changed();
 }
 
 void Group::remove(const ObjectPtr& object) {
@@ -108,13 +112,13 @@ void Group::remove(const ObjectPtr& object) {
     if (it == children_.end()) return;
     (*it)->parent_ = nullptr;
     children_.erase(it);
-    touchRevision();
+    changed();
 }
 
 void Group::removeAll() {
     for (auto& child : children_) child->parent_ = nullptr;
     children_.clear();
-    touchRevision();
+    changed();
 }
 
 int Group::indexOf(const DisplayObject* object) const {

@@ -15,7 +15,8 @@ class Group;
 
 // A node of the retained display tree. Positions are centres in the parent's
 // space (a view's space is the design space). Every change bumps a global
-// revision so the frame loop redraws only when something changed.
+// revision and the revision of the tree the object is in, so the frame loop
+// redraws only when a tree on the screen (or the screen itself) changed.
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 public:
     enum class Kind { Group, Image, Rect, Circle, Line, Text, PaintLayer };
@@ -68,15 +69,24 @@ public:
     unsigned long long serial() const { return serial_; }
 
     static unsigned long long revision() { return revision_; }
-    static void touchRevision() { ++revision_; }
+    // Marks the screen changed by something outside the display trees
+    // (overlays, the window); counted by screenRevision() and revision().
+    static void touchRevision() {
+        ++revision_;
+        ++screenRevision_;
+    }
+    static unsigned long long screenRevision() { return screenRevision_; }
     // Counts this object's own changes (not its children's), so a frame can
     // tell which objects to draw again.
     unsigned long long version() const { return version_; }
+    // Changes of the tree this object is the root of, itself included: a
+    // tree that is not on the screen changes nothing there.
+    unsigned long long treeRevision() const { return treeRevision_; }
 
 protected:
     DisplayObject(double width, double height) : width_(width), height_(height), serial_(++serials_) {}
     void setSize(double w, double h);
-    // Marks this object changed: its own version and the global revision.
+    // Marks this object changed: its own version, its tree's and the global revision.
     void changed();
     Bounds localToDesign(double xMin, double yMin, double xMax, double yMax) const;
 
@@ -91,7 +101,9 @@ private:
     Group* parent_ = nullptr;
     unsigned long long serial_;
     unsigned long long version_ = 0;
+    unsigned long long treeRevision_ = 0;
     static unsigned long long revision_;
+    static unsigned long long screenRevision_;
     static unsigned long long serials_;
 };
 

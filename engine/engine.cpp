@@ -275,10 +275,21 @@ void Engine::frameAt(double nowMs) {
     if (system_.exitRequested()) return;
     transitions_.advance(nowMs_);
     scenes_.update(nowMs_);
-    if (window_ && DisplayObject::revision() != drawnRevision_) {
-        drawnRevision_ = DisplayObject::revision();
-        renderer_->present(stage(true));
+    if (StageRevision shown = stageRevision(); shown != drawnStage_) {
+        drawnStage_ = std::move(shown);
+        ++redraws_;
+        if (window_) renderer_->present(stage(true));
     }
+}
+
+std::optional<double> Engine::nextDeadline() const {
+    std::optional<double> next = timers_.nextDue();
+    auto take = [&next](double at) {
+        if (!next || at < *next) next = at;
+    };
+    if (const auto step = transitions_.nextStep(nowMs_)) take(std::max(*step, nowMs_ + kFrameMs));
+    if (scenes_.isChanging()) take(nowMs_ + kFrameMs);
+    return next;
 }
 
 void Engine::advance(double ms) {
@@ -287,6 +298,13 @@ void Engine::advance(double ms) {
     const double start = nowMs_, end = start + ms;
     for (std::int64_t i = 1; nowMs_ < end && !system_.exitRequested() && !stopSignal(); ++i)
         frameAt(std::min(start + double(i) * kFrameMs, end));
+}
+
+Engine::StageRevision Engine::stageRevision() const {
+    StageRevision revision;
+    revision.screen = DisplayObject::screenRevision();
+    for (const auto& view : scenes_.visibleViews()) revision.views.emplace_back(view->serial(), view->treeRevision());
+    return revision;
 }
 
 Stage Engine::stage(bool withOverlays) const {
@@ -375,10 +393,19 @@ int Engine::run() {
         const Uint64 nowTicks = SDL_GetTicks64();
         frame(static_cast<double>(nowTicks - last));
         last = nowTicks;
-        // vsync paces presenting frames; idle frames still must not spin.
-        if (DisplayObject::revision() == drawnRevision_) SDL_Delay(4);
+        waitForWork(last);
     }
     return stopSignal() ? stopExitCode() : 0;
+}
+
+void Engine::waitForWork(unsigned long long lastTicks) {
+    int timeoutMs = -1;  // for ever: only input can change anything
+    if (const auto deadline = nextDeadline()) {
+        const double elapsed = static_cast<double>(SDL_GetTicks64() - lastTicks);
+        // Rounded up: waking before the deadline would only spin.
+        timeoutMs = static_cast<int>(std::ceil(std::max(0.0, *deadline - nowMs_ - elapsed)));
+    }
+    if (timeoutMs != 0) SDL_WaitEventTimeout(nullptr, timeoutMs);
 }
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -85,10 +87,26 @@ public:
     void advance(double ms);
     // The window's loop on the real clock, until exit or a stop signal.
     // Returns the exit code: 0, or 128 + the stop signal.
+    // Between frames it sleeps until input arrives or nextDeadline() comes.
     int run();
+    // The engine time of the next frame that has work without any input: a
+    // timer falls due, a transition or scene effect moves on (one frame on);
+    // none while only input can change anything.
+    std::optional<double> nextDeadline() const;
 
     // What the screen shows: with overlays (alerts, banner), or the scenes alone.
     Stage stage(bool withOverlays) const;
+    // What the screen shows depends on nothing else: the screen's own changes
+    // (overlays, window) and the views on it with their trees' revisions. A
+    // view that is not on the screen, such as a preload, leaves it alone.
+    struct StageRevision {
+        unsigned long long screen = ~0ull;
+        std::vector<std::pair<unsigned long long, unsigned long long>> views;  // serial, tree revision
+        bool operator==(const StageRevision&) const = default;
+    };
+    StageRevision stageRevision() const;
+    // Frames that had something new to show: drawn in a window, counted headless too.
+    unsigned long long redraws() const { return redraws_; }
     // A PNG of what the screen shows, 2048 x 1536.
     bool screenshot(const std::string& path);
 
@@ -116,6 +134,7 @@ private:
     void cancelTouches();
     // reached: each object whose listener is about to hear the event.
     void deliverTouch(const TouchEvent& event, const std::function<void(DisplayObject&)>& reached);
+    void waitForWork(unsigned long long lastTicks);
     void deliverTap(const TapEvent& event);
 
     EngineOptions options_;
@@ -137,7 +156,8 @@ private:
     std::vector<std::function<bool(const KeyEvent&)>> keyListeners_;
     std::map<std::int64_t, FingerState> fingers_;
     std::function<void(nlohmann::json&)> stateExtension_;
-    unsigned long long drawnRevision_ = ~0ull;
+    StageRevision drawnStage_;
+    unsigned long long redraws_ = 0;
     bool sdlStarted_ = false;
 };
 

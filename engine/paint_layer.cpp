@@ -115,7 +115,7 @@ void PaintLayer::markChanged(int x0, int y0, int x1, int y1) {
 void PaintLayer::clear() {
     if (surface_) SDL_FillRect(surface_, nullptr, 0);
     if (painted_.width() > 0) markChanged(int(painted_.xMin), int(painted_.yMin), int(painted_.xMax), int(painted_.yMax));
-    else touchRevision();
+    else changed();
     painted_ = {};
 }
 

@@ -60,8 +60,9 @@ void Renderer::createOffScreen(int width, int height) {
 
 Renderer::~Renderer() {
     dropKeptTextures();
-    for (auto& [k, t] : textures_) if (t) SDL_DestroyTexture(t);
+    for (auto& [k, t] : fileTextures_) if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [k, t] : ownedTextures_) if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [k, t] : objectTexts_) if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [k, t] : textTextures_) if (t) SDL_DestroyTexture(t);
     for (auto& [k, f] : fonts_) if (f) TTF_CloseFont(f);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -78,18 +79,18 @@ bool Renderer::imageSize(const std::string& path, int& width, int& height) {
     return true;
 }
 
-SDL_Texture* Renderer::textureFor(const std::string& path) {
-    auto it = textures_.find(path);
-    if (it != textures_.end()) return it->second;
-    SDL_Texture* texture = IMG_LoadTexture(renderer_, path.c_str());
-    if (!texture) console_.print("could not load image: " + path);
-    else SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    textures_[path] = texture;
-    return texture;
-}
-
 SDL_Texture* Renderer::textureFor(const Image& image) {
-    if (!image.surface()) return textureFor(image.path());
+    if (!image.surface()) {
+        auto [it, added] = fileTextures_.try_emplace(image.path());
+        FileTexture& file = it->second;
+        file.users.try_emplace(image.serial(), image.weak_from_this());
+        if (added) {
+            file.texture = IMG_LoadTexture(renderer_, image.path().c_str());
+            if (!file.texture) console_.print("could not load image: " + image.path());
+            else SDL_SetTextureBlendMode(file.texture, SDL_BLENDMODE_BLEND);
+        }
+        return file.texture;
+    }
     SDL_Texture*& texture = ownedTexture(image);
     if (!texture) {
         texture = SDL_CreateTextureFromSurface(renderer_, image.surface());
@@ -104,11 +105,25 @@ SDL_Texture*& Renderer::ownedTexture(const DisplayObject& owner) {
     return entry.texture;
 }
 
-void Renderer::dropOrphanTextures() {
-    for (auto it = ownedTextures_.begin(); it != ownedTextures_.end();) {
-        if (it->second.owner.expired()) {
+void Renderer::dropUnusedTextures() {
+    auto dropExpired = [](auto& textures) {
+        for (auto it = textures.begin(); it != textures.end();) {
+            if (it->second.owner.expired()) {
+                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                it = textures.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    };
+    dropExpired(ownedTextures_);
+    dropExpired(objectTexts_);
+    for (auto it = fileTextures_.begin(); it != fileTextures_.end();) {
+        auto& users = it->second.users;
+        std::erase_if(users, [](const auto& user) { return user.second.expired(); });
+        if (users.empty()) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = ownedTextures_.erase(it);
+            it = fileTextures_.erase(it);
         } else {
             ++it;
         }
@@ -192,9 +207,9 @@ void Renderer::fillQuad(const double* xs, const double* ys, const Color& color, 
 }
 
 void Renderer::drawText(const std::string& text, double cx, double cy, double size, const Color& color, double alpha,
-                        bool bold, double maxWidth) {
+                        bool bold, double maxWidth, const DisplayObject* owner) {
     if (text.empty()) return;
-    SDL_Texture* texture = textTexture(text, static_cast<int>(std::lround(size * sy_)), bold);
+    SDL_Texture* texture = textTexture(text, static_cast<int>(std::lround(size * sy_)), bold, owner);
     if (!texture) return;
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
@@ -208,17 +223,30 @@ void Renderer::drawText(const std::string& text, double cx, double cy, double si
     SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
 }
 
-SDL_Texture* Renderer::textTexture(const std::string& text, int pixelSize, bool bold) {
+SDL_Texture* Renderer::textTexture(const std::string& text, int pixelSize, bool bold, const DisplayObject* owner) {
+    TextKey key{text, pixelSize, bold};
+    if (!owner) {
+        auto [it, added] = textTextures_.try_emplace(key, nullptr);
+        if (added) it->second = renderText(text, pixelSize, bold);
+        return it->second;
+    }
+    ObjectText& entry = objectTexts_[owner->serial()];
+    const bool current = !entry.owner.expired() && entry.key == key;
+    if (!current) {
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+        entry = ObjectText{owner->weak_from_this(), key, renderText(text, pixelSize, bold)};
+    }
+    return entry.texture;
+}
+
+SDL_Texture* Renderer::renderText(const std::string& text, int pixelSize, bool bold) {
     TTF_Font* f = font(pixelSize, bold);
     if (!f) return nullptr;
-    TextKey key{text, pixelSize, bold};
-    if (auto it = textTextures_.find(key); it != textTextures_.end()) return it->second;
     SDL_Texture* texture = nullptr;
     if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})) {
         texture = SDL_CreateTextureFromSurface(renderer_, s);
         SDL_FreeSurface(s);
     }
-    textTextures_[key] = texture;
     return texture;
 }
 
@@ -302,7 +330,7 @@ void Renderer::drawObject(const DisplayObject& object, double ox, double oy, dou
         }
         case DisplayObject::Kind::Text: {
             const auto& text = static_cast<const Text&>(object);
-            drawText(text.text(), cx, cy, text.fontSize() * std::abs(osy), text.fill(), a);
+            drawText(text.text(), cx, cy, text.fontSize() * std::abs(osy), text.fill(), a, false, 0, &object);
             break;
         }
         case DisplayObject::Kind::PaintLayer:
@@ -322,7 +350,7 @@ void Renderer::drawBanner(const BannerAds& banner) {
 void Renderer::draw(const Stage& stage, double scaleX, double scaleY) {
     sx_ = scaleX;
     sy_ = scaleY;
-    dropOrphanTextures();
+    dropUnusedTextures();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);

@@ -78,6 +78,13 @@ public:
     // The width of a text in design units, as drawn at a size in design units.
     double textWidth(const std::string& text, double size, bool bold);
 
+    // Textures held: each lives only while what it shows does (an image of
+    // its file, an object's own pixels or text), apart from the engine's own
+    // overlay texts and the kept frame.
+    std::size_t textureCount() const {
+        return fileTextures_.size() + ownedTextures_.size() + objectTexts_.size() + textTextures_.size();
+    }
+
 private:
     void createOffScreen(int width, int height);
     void draw(const Stage& stage, double scaleX, double scaleY);
@@ -106,10 +113,12 @@ private:
     void fillQuad(const double* xs, const double* ys, const struct Color& color, double alpha);
     void fillRoundedRect(const Bounds& bounds, double radius, const struct Color& color, double alpha);
     // A maxWidth above 0 shrinks the text to fit it, whatever the window's scale makes of the font.
+    // owner: the Text object drawn, whose texture goes with it; none for the overlays' texts.
     void drawText(const std::string& text, double cx, double cy, double size, const struct Color& color, double alpha,
-                  bool bold = false, double maxWidth = 0);
-    SDL_Texture* textTexture(const std::string& text, int pixelSize, bool bold = false);
-    SDL_Texture* textureFor(const std::string& path);
+                  bool bold = false, double maxWidth = 0, const DisplayObject* owner = nullptr);
+    SDL_Texture* textTexture(const std::string& text, int pixelSize, bool bold = false,
+                             const DisplayObject* owner = nullptr);
+    SDL_Texture* renderText(const std::string& text, int pixelSize, bool bold);
     SDL_Texture* textureFor(const Image& image);
     TTF_Font* font(int pixelSize, bool bold = false);
 
@@ -119,26 +128,41 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::string fontPath_, boldFontPath_;
     double sx_ = 1, sy_ = 1;  // design unit to pixel
-    std::map<std::string, SDL_Texture*> textures_;
+    // Textures of image files, shared by the images that show the same file
+    // and dropped when the last of them goes (with its page's view).
+    struct FileTexture {
+        SDL_Texture* texture = nullptr;  // null when the file could not be loaded
+        std::map<unsigned long long, std::weak_ptr<const DisplayObject>> users;  // by serial
+    };
+    std::map<std::string, FileTexture> fileTextures_;
     // Textures of objects that own their pixels, dropped when the object goes.
     struct OwnedTexture {
         std::weak_ptr<const DisplayObject> owner;
         SDL_Texture* texture = nullptr;
     };
     SDL_Texture*& ownedTexture(const DisplayObject& owner);
-    void dropOrphanTextures();
+    void dropUnusedTextures();
     std::map<unsigned long long, OwnedTexture> ownedTextures_;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;  // by pixel size and boldness
     struct TextKey {
         std::string text;
         int size;
         bool bold;
+        bool operator==(const TextKey&) const = default;
         bool operator<(const TextKey& o) const {
             if (size != o.size) return size < o.size;
             if (bold != o.bold) return bold < o.bold;
             return text < o.text;
         }
     };
+    // Texts of Text objects, dropped when the object goes, drawn again when the size changes.
+    struct ObjectText {
+        std::weak_ptr<const DisplayObject> owner;
+        TextKey key;
+        SDL_Texture* texture = nullptr;
+    };
+    std::map<unsigned long long, ObjectText> objectTexts_;  // by serial
+    // The overlays' texts (banner, alerts): the engine's own, a handful.
     std::map<TextKey, SDL_Texture*> textTextures_;
     std::map<std::string, bool> reportedMissing_;
 

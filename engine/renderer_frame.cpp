@@ -78,7 +78,8 @@ Bounds Renderer::pixelBox(const DisplayObject& object, double ox, double oy, dou
         case DisplayObject::Kind::Text: {
             const auto& text = static_cast<const Text&>(object);
             if (text.text().empty()) return {};
-            SDL_Texture* texture = textTexture(text.text(), int(std::lround(text.fontSize() * std::abs(osy) * sy_)));
+            SDL_Texture* texture =
+                textTexture(text.text(), int(std::lround(text.fontSize() * std::abs(osy) * sy_)), false, &object);
             int w = 0, h = 0;
             if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return {};
             const double hw = w / 2.0 / sx_, hh = h / 2.0 / sy_;
@@ -216,7 +217,7 @@ void Renderer::present(const Stage& stage) {
     if (w <= 0 || h <= 0) return;
     sx_ = w / kDesignWidth;
     sy_ = h / kDesignHeight;
-    dropOrphanTextures();
+    dropUnusedTextures();
     const bool keeps = keepFrameOfSize(w, h);
     collect(stage, items_);
     const Bounds screenBox{0, 0, double(w), double(h)};

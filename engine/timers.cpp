@@ -27,6 +27,11 @@ void Timers::cancelAll() {
 
 bool Timers::isPending(TimerId id) const { return pending_.count(id) != 0; }
 
+std::optional<double> Timers::nextDue() const {
+    if (queue_.empty()) return std::nullopt;
+    return queue_.begin()->first.first;
+}
+
 void Timers::fireDue(double nowMs) {
     // Only timers started before this pass may fire in it, and each at most once.
     const std::uint64_t lastSeq = nextSeq_ - 1;

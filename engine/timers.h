@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace engine {
@@ -23,6 +24,8 @@ public:
     void cancelAll();
     void fireDue(double nowMs);
     bool isPending(TimerId id) const;
+    // When the earliest pending timer falls due; none while no timer is pending.
+    std::optional<double> nextDue() const;
     std::size_t pendingCount() const { return pending_.size(); }
 
 private:

@@ -37,6 +37,15 @@ bool Transitions::step(Tween& tween, double nowMs) {
     return progress >= 1.0;
 }
 
+std::optional<double> Transitions::nextStep(double nowMs) const {
+    std::optional<double> next;
+    for (const auto& [id, tween] : running_) {
+        const double at = std::max(nowMs, tween.startMs);
+        if (!next || at < *next) next = at;
+    }
+    return next;
+}
+
 void Transitions::advance(double nowMs) {
     std::vector<TransitionId> done;
     for (auto& [id, tween] : running_)

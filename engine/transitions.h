@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <map>
+#include <optional>
 
 namespace engine {
 
@@ -22,6 +23,9 @@ public:
     void advance(double nowMs);
     bool isRunning(TransitionId id) const { return running_.count(id) != 0; }
     std::size_t runningCount() const { return running_.size(); }
+    // When an opacity next changes: nowMs while a transition is under way, else
+    // the start of the earliest delayed one; none while nothing runs.
+    std::optional<double> nextStep(double nowMs) const;
 
 private:
     struct Tween {

@@ -320,6 +320,8 @@ def window_run(program, env_name, display, helpers, figures, scratch, area, opti
         if "tour" in figures and program.tour:
             program.tour()
             results["rss_tour_mib"] = rss_mib(process.pid)
+            if options.shots:
+                x.run("import", "-window", "root", os.path.join(options.shots, "%s-%s-toured.png" % (program.name, env_name)))
         return results
     finally:
         if process:

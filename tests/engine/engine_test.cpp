@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,4 +53,45 @@ TEST_F(FrameLoop, TransitionsRunOnTheEngineClock) {
     engine.cancelTransition(id);
     engine.advance(750);
     EXPECT_DOUBLE_EQ(rect->alpha(), 0.5);
+}
+
+// The window sleeps until the next deadline: what is scheduled decides it, and
+// nothing scheduled means no deadline at all.
+TEST_F(FrameLoop, TheNextDeadlineIsTheEarliestScheduledWork) {
+    constexpr double frame = engine::Engine::kFrameMs;
+    EXPECT_EQ(engine.nextDeadline(), std::nullopt) << "nothing scheduled";
+
+    const auto late = engine.performWithDelay(2000, [] {});
+    const auto soon = engine.performWithDelay(200, [] {});
+    EXPECT_EQ(engine.nextDeadline(), engine.now() + 200) << "the earliest timer";
+    engine.cancelTimer(soon);
+    EXPECT_EQ(engine.nextDeadline(), 2000) << "a cancelled timer is no deadline";
+
+    auto rect = engine::Rect::make(10, 10);
+    engine.fadeTo(rect, 0, 500, 300);
+    EXPECT_EQ(engine.nextDeadline(), engine.now() + 300) << "a delayed transition starts then";
+    engine.advance(400);
+    EXPECT_EQ(engine.nextDeadline(), engine.now() + frame) << "a running transition needs every frame";
+    engine.advance(500);
+    EXPECT_EQ(engine.nextDeadline(), 2000) << "the transition has ended";
+    engine.cancelTimer(late);
+    EXPECT_EQ(engine.nextDeadline(), std::nullopt);
+
+    const double start = engine.now();
+    engine.performWithDelay(250, [] {}, 3);
+    engine.advance(300);
+    EXPECT_EQ(engine.nextDeadline(), start + 500) << "a repeating timer's next round";
+}
+
+TEST_F(FrameLoop, ASceneEffectNeedsEveryFrameUntilItEnds) {
+    std::vector<std::string> log;
+    for (const char* name : {"A", "B"})
+        engine.scenes().registerScene(name, [&] { return std::make_unique<engine_testing::ProbeScene>(log); });
+    engine.scenes().gotoScene("A");
+    engine.advance(20);
+    EXPECT_EQ(engine.nextDeadline(), std::nullopt);
+    engine.scenes().gotoScene("B", engine::Effect::CrossFade, 200);
+    EXPECT_EQ(engine.nextDeadline(), engine.now() + engine::Engine::kFrameMs);
+    engine.advance(250);
+    EXPECT_EQ(engine.nextDeadline(), std::nullopt);
 }

@@ -121,3 +121,36 @@ TEST(Renderer, ATextIsDrawnInTheSystemFont) {
     SDL_FreeSurface(frame);
     EXPECT_GT(inked, 20) << "the bars of the H's cross the middle line";
 }
+
+// A texture lives as long as what it shows: an image file's while an image
+// of it is in a view (shared by all of them), a text's while its object does.
+TEST(Renderer, TexturesGoWithTheViewsThatShowThem) {
+    engine_testing::HeadlessEngine headless;
+    auto& engine = headless.engine;
+    const std::string red = redPng(headless.folder.sub("red.png")), shared = redPng(headless.folder.sub("shared.png"));
+    std::vector<std::string> events;
+    auto page = [&](std::vector<std::string> files, const char* text) {
+        return [&events, files, text] {
+            return std::make_unique<engine_testing::ProbeScene>(events, [files, text](engine::Group& view) {
+                for (const auto& file : files) view.insert(engine::Image::make(file, 100, 100));
+                if (text) view.insert(engine::Text::make(text, 1024, 768, 60));
+            });
+        };
+    };
+    engine.scenes().registerScene("a", page({red, shared, shared}, "a page"));
+    engine.scenes().registerScene("b", page({shared}, nullptr));
+    auto draw = [&engine] { SDL_FreeSurface(engine.renderer().renderToSurface(engine.stage(false))); };
+
+    engine.scenes().gotoScene("a");
+    draw();
+    EXPECT_EQ(engine.renderer().textureCount(), 3u) << "two files, one text";
+    engine.scenes().gotoScene("b");
+    draw();
+    EXPECT_EQ(engine.renderer().textureCount(), 3u) << "a's view still holds its images and its text";
+    engine.scenes().removeScene("a", true);
+    draw();
+    EXPECT_EQ(engine.renderer().textureCount(), 1u) << "only b's file: the removed view took red.png and the text";
+    engine.scenes().loadScene("a");
+    draw();
+    EXPECT_EQ(engine.renderer().textureCount(), 1u) << "a preloaded view holds nothing before it is drawn";
+}
