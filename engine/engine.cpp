@@ -12,6 +12,10 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -56,6 +60,13 @@ bool dispatchDown(const DisplayObject& object, double x, double y, Wants wants, 
 
 Engine::Engine(EngineOptions options)
     : options_(std::move(options)), scenes_(console_), system_(console_), capture_(*this) {
+#if defined(__GLIBC__)
+    // Pictures are large buffers that come and go with pages. glibc raises its
+    // threshold for mapping a buffer of its own after the first one is freed,
+    // and keeps the later ones in a heap it seldom gives back; a fixed
+    // threshold returns a page's pictures to the system when the page goes.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     console_.setEcho(options_.echoConsole);
     if (options_.headless) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -399,6 +410,7 @@ int Engine::run() {
 }
 
 void Engine::waitForWork(unsigned long long lastTicks) {
+    // A stop signal wakes the wait with a quit event.
     int timeoutMs = -1;  // for ever: only input can change anything
     if (const auto deadline = nextDeadline()) {
         const double elapsed = static_cast<double>(SDL_GetTicks64() - lastTicks);

@@ -372,16 +372,28 @@ SDL_Surface* Renderer::renderToSurface(const Stage& stage, int w, int h) {
         kept_ = false;  // drawn over the kept frame
         return out;
     }
-    SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!target) {
+    // Drawn on the screen itself a tile at a time, never presented: an
+    // off-screen target would stay with the driver long after it is destroyed.
+    SDL_SetRenderTarget(renderer_, nullptr);
+    int tileW = 0, tileH = 0;
+    SDL_GetRendererOutputSize(renderer_, &tileW, &tileH);
+    bool ok = tileW > 0 && tileH > 0;
+    for (int y = 0; ok && y < h; y += tileH)
+        for (int x = 0; ok && x < w; x += tileW) {
+            const SDL_Rect shifted{-x, -y, w, h}, tile{0, 0, std::min(tileW, w - x), std::min(tileH, h - y)};
+            SDL_RenderSetViewport(renderer_, &shifted);
+            draw(stage, w / kDesignWidth, h / kDesignHeight);
+            SDL_RenderSetViewport(renderer_, nullptr);
+            auto* at = static_cast<Uint8*>(out->pixels) + y * out->pitch + x * SDL_BYTESPERPIXEL(out->format->format);
+            ok = SDL_RenderReadPixels(renderer_, &tile, SDL_PIXELFORMAT_ARGB8888, at, out->pitch) == 0;
+        }
+    // A screen that keeps its frame was drawn over: the next present draws it whole.
+    kept_ = false;
+    DisplayObject::touchRevision();
+    if (!ok) {
         SDL_FreeSurface(out);
         return nullptr;
     }
-    SDL_SetRenderTarget(renderer_, target);
-    draw(stage, w / kDesignWidth, h / kDesignHeight);
-    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, out->pixels, out->pitch);
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_DestroyTexture(target);
     return out;
 }
 
