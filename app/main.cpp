@@ -34,7 +34,7 @@ void hideStatusBar(engine::Engine& engine) { engine.system().hideStatusBar(); }
 // 7.
 void writeBookStateDefaults(engine::Engine& engine) {
     BookState& book = bookState(engine);
-    book.imgDir = "images/";
+    book.imgDir = kImgDir;
     book.audioDir = "audio/";
     book.kBidi = false;
     book.kAutoPlay = 0;

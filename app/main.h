@@ -28,6 +28,9 @@ inline constexpr std::string_view kMainSteps[] = {
     "goFirstPage",               // 12
 };
 
+// The folder of the image files, written into BookState by step 7.
+inline constexpr std::string_view kImgDir = "images/";
+
 // Hears the name of each step just before it runs (tests follow the order with it).
 using StepObserver = std::function<void(std::string_view step)>;
 

@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
     engine::EngineOptions options;
     options.folders.resources = BOOK_RESOURCE_DIR;
     options.endOnStopSignals = true;
+    options.firstImages = book::firstFrameImages();
     std::string script;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];

@@ -6,6 +6,7 @@
 #include "app/config.h"
 #include "app/main.h"
 #include "engine/engine.h"
+#include "pages/page_1.h"
 #include "pages/page_scene.h"
 #include "pages/pages.h"
 
@@ -53,6 +54,8 @@ void describeBook(engine::Engine& engine, nlohmann::json& state) {
 }
 
 }  // namespace
+
+std::vector<std::string> firstFrameImages() { return {std::string(kImgDir) + SplashPage::pictureFile()}; }
 
 void startBook(engine::Engine& engine) {
     // The engine evaluates the configuration before anything of the book runs.

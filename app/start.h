@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+#include <vector>
 
 namespace engine {
 class Engine;
@@ -11,5 +13,9 @@ namespace book {
 // the device information, the driver's state gains the book's fields, and
 // then main runs.
 void startBook(engine::Engine& engine);
+
+// The resource files that the book's first frame shows: the splash page's
+// picture, for the engine to decode while it starts.
+std::vector<std::string> firstFrameImages();
 
 }  // namespace book

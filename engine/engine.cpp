@@ -68,6 +68,14 @@ Engine::Engine(EngineOptions options)
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
     console_.setEcho(options_.echoConsole);
+    files_ = std::make_unique<Files>(options_.folders, options_.appName);
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    std::unique_ptr<ImagePrefetch> firstImages;
+    if (!options_.headless && !options_.firstImages.empty()) {
+        std::vector<std::string> paths;
+        for (const auto& file : options_.firstImages) paths.push_back(files_->resourcePath(file));
+        firstImages = std::make_unique<ImagePrefetch>(std::move(paths));
+    }
     if (options_.headless) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -92,7 +100,6 @@ Engine::Engine(EngineOptions options)
             SDL_PushEvent(&quit);
         });
     }
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     TTF_Init();
 
     bool audioOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
@@ -104,7 +111,6 @@ Engine::Engine(EngineOptions options)
         console_.print(std::string("audio unavailable, running silent: ") + SDL_GetError());
     }
     audio_ = std::make_unique<Audio>(console_, audioOpen);
-    files_ = std::make_unique<Files>(options_.folders, options_.appName);
     if (!files_->temporaryFolder().isPrivate())
         console_.print("temporary folder " + files_->folders().temporary +
                        " is not a private folder of this user: nothing is read from it or deleted in it");
@@ -125,7 +131,8 @@ Engine::Engine(EngineOptions options)
                                                      "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
                                                      "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"}),
                                            findFont({"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                                                     "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf"}));
+                                                     "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf"}),
+                                           std::move(firstImages));
     alerts_.setTextMeasure([renderer = renderer_.get()](const std::string& text, double size, bool bold) {
         return renderer->textWidth(text, size, bold);
     });

@@ -38,6 +38,9 @@ struct EngineOptions {
     // SIGTERM and SIGINT end run() and scripts as a closed window does (the
     // program's engine; tests leave the process's signals alone).
     bool endOnStopSignals = false;
+    // Resource files that the first frame shows: in a window they are decoded
+    // while the platform starts.
+    std::vector<std::string> firstImages;
 };
 
 // The engine: one thread, one clock, every platform service.

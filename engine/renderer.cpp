@@ -28,8 +28,13 @@ unsigned long long Renderer::newReader() {
     return ++readers;
 }
 
-Renderer::Renderer(Console& console, SDL_Window* window, const std::string& fontPath, const std::string& boldFontPath)
-    : console_(console), window_(window), fontPath_(fontPath), boldFontPath_(boldFontPath) {
+Renderer::Renderer(Console& console, SDL_Window* window, const std::string& fontPath, const std::string& boldFontPath,
+                   std::unique_ptr<ImagePrefetch> firstImages)
+    : console_(console),
+      window_(window),
+      fontPath_(fontPath),
+      boldFontPath_(boldFontPath),
+      firstImages_(std::move(firstImages)) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     if (window_) {
         renderer_ = createWindowRenderer(window_);
@@ -85,7 +90,12 @@ SDL_Texture* Renderer::textureFor(const Image& image) {
         FileTexture& file = it->second;
         file.users.try_emplace(image.serial(), image.weak_from_this());
         if (added) {
-            file.texture = IMG_LoadTexture(renderer_, image.path().c_str());
+            if (SDL_Surface* decoded = firstImages_ ? firstImages_->take(image.path()) : nullptr) {
+                file.texture = SDL_CreateTextureFromSurface(renderer_, decoded);
+                SDL_FreeSurface(decoded);
+            } else {
+                file.texture = IMG_LoadTexture(renderer_, image.path().c_str());
+            }
             if (!file.texture) console_.print("could not load image: " + image.path());
             else SDL_SetTextureBlendMode(file.texture, SDL_BLENDMODE_BLEND);
         }

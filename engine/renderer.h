@@ -6,6 +6,7 @@
 
 #include "display.h"
 #include "draw_list.h"
+#include "image_prefetch.h"
 
 struct SDL_Rect;
 struct SDL_Renderer;
@@ -44,8 +45,10 @@ public:
     enum class Keeping { OnScreen, InTexture };
 
     // window null: headless, on a 2048 x 1536 surface. Without a bold font
-    // file the regular one is emboldened.
-    Renderer(Console& console, SDL_Window* window, const std::string& fontPath, const std::string& boldFontPath);
+    // file the regular one is emboldened. firstImages: pictures being decoded
+    // for the first frame, used by it and dropped once it is presented.
+    Renderer(Console& console, SDL_Window* window, const std::string& fontPath, const std::string& boldFontPath,
+             std::unique_ptr<ImagePrefetch> firstImages = nullptr);
     // Off screen, on a surface of width x height.
     Renderer(Console& console, int width, int height, const std::string& fontPath, const std::string& boldFontPath,
              Keeping keeping);
@@ -135,6 +138,7 @@ private:
         std::map<unsigned long long, std::weak_ptr<const DisplayObject>> users;  // by serial
     };
     std::map<std::string, FileTexture> fileTextures_;
+    std::unique_ptr<ImagePrefetch> firstImages_;
     // Textures of objects that own their pixels, dropped when the object goes.
     struct OwnedTexture {
         std::weak_ptr<const DisplayObject> owner;

@@ -241,6 +241,7 @@ void Renderer::present(const Stage& stage) {
     }
     shown_.swap(items_);
     for (auto& item : shown_) item.object = nullptr;
+    firstImages_.reset();
 }
 
 }  // namespace engine

@@ -24,7 +24,7 @@ void SplashPage::loadMusic() {
 
 void SplashPage::build(engine::Group& view) {
     loadMusic();
-    placeImage(view, "p1_veltra_bg", imageFileFor("p1_veltra_bg"), 2048, 1536, 1024, 768, /*atBottom=*/true);
+    placeImage(view, kPicture, pictureFile(), 2048, 1536, 1024, 768, /*atBottom=*/true);
 }
 
 void SplashPage::ownShowSteps() {

@@ -9,6 +9,8 @@ namespace book {
 class SplashPage : public PageScene {
 public:
     static constexpr const char* kMusicFile = "childrens_background_music_-_fun_kids.mp3";
+    static constexpr const char* kPicture = "p1_veltra_bg";
+    static std::string pictureFile() { return imageFileFor(1, kPicture); }
 
     explicit SplashPage(engine::Engine& engine) : PageScene(engine, 1) {}
 

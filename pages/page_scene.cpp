@@ -60,7 +60,7 @@ std::optional<std::string> PageScene::preloadTarget() const {
     return pageSceneName(pageNumber + 1);
 }
 
-std::string PageScene::imageFileFor(const std::string& name) const {
+std::string PageScene::imageFileFor(int pageNumber, const std::string& name) {
     if (name.rfind("zrn_", 0) == 0) return name + ".png";
     std::string lower = name;
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });

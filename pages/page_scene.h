@@ -78,7 +78,8 @@ protected:
     std::shared_ptr<engine::Image> placeImage(engine::Group& view, const std::string& name, const std::string& file,
                                               double width, double height, double x, double y, bool atBottom = false);
     // The image file rule: "p" + page + "_" + lower-case name, or the name of a shared zrn_ object.
-    std::string imageFileFor(const std::string& name) const;
+    std::string imageFileFor(const std::string& name) const { return imageFileFor(pageNumber, name); }
+    static std::string imageFileFor(int pageNumber, const std::string& name);
 
     // A one-shot timer registered under key. Its action runs only in the visit
     // that started it: not once the page has hidden, even when a later timer

@@ -1,0 +1,34 @@
+#include "image_prefetch.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace engine {
+
+ImagePrefetch::ImagePrefetch(std::vector<std::string> paths) {
+    for (const auto& path : paths) decoded_[path] = nullptr;
+    worker_ = std::thread([this] {
+        for (auto& [path, surface] : decoded_) surface = IMG_Load(path.c_str());
+    });
+}
+
+ImagePrefetch::~ImagePrefetch() {
+    finish();
+    for (auto& [path, surface] : decoded_)
+        if (surface) SDL_FreeSurface(surface);
+}
+
+void ImagePrefetch::finish() {
+    if (worker_.joinable()) worker_.join();
+}
+
+SDL_Surface* ImagePrefetch::take(const std::string& path) {
+    if (decoded_.count(path) == 0) return nullptr;
+    finish();
+    auto it = decoded_.find(path);
+    SDL_Surface* surface = it->second;
+    decoded_.erase(it);
+    return surface;
+}
+
+}  // namespace engine
