@@ -9,6 +9,7 @@ ImagePrefetch::ImagePrefetch(std::vector<std::string> paths) {
     for (const auto& path : paths) decoded_[path] = nullptr;
     worker_ = std::thread([this] {
         for (auto& [path, surface] : decoded_) surface = IMG_Load(path.c_str());
+        SDL_TLSCleanup();  // SDL's error text of this thread, which is not one of SDL's own
     });
 }
 
