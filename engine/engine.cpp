@@ -12,10 +12,6 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace engine {
 namespace {
 
@@ -60,13 +56,6 @@ bool dispatchDown(const DisplayObject& object, double x, double y, Wants wants, 
 
 Engine::Engine(EngineOptions options)
     : options_(std::move(options)), scenes_(console_), system_(console_), capture_(*this) {
-#if defined(__GLIBC__)
-    // Pictures are large buffers that come and go with pages. glibc raises its
-    // threshold for mapping a buffer of its own after the first one is freed,
-    // and keeps the later ones in a heap it seldom gives back; a fixed
-    // threshold returns a page's pictures to the system when the page goes.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
     console_.setEcho(options_.echoConsole);
     files_ = std::make_unique<Files>(options_.folders, options_.appName);
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);

@@ -7,6 +7,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "ads.h"
 #include "alert_layout.h"
 #include "console.h"
@@ -116,10 +120,11 @@ SDL_Texture*& Renderer::ownedTexture(const DisplayObject& owner) {
 }
 
 void Renderer::dropUnusedTextures() {
-    auto dropExpired = [](auto& textures) {
+    auto dropExpired = [this](auto& textures) {
         for (auto it = textures.begin(); it != textures.end();) {
             if (it->second.owner.expired()) {
                 if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                picturesFreed_ = true;
                 it = textures.erase(it);
             } else {
                 ++it;
@@ -133,6 +138,7 @@ void Renderer::dropUnusedTextures() {
         std::erase_if(users, [](const auto& user) { return user.second.expired(); });
         if (users.empty()) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            picturesFreed_ = true;
             it = fileTextures_.erase(it);
         } else {
             ++it;
@@ -371,8 +377,19 @@ void Renderer::draw(const Stage& stage, double scaleX, double scaleY) {
     if (stage.alerts) drawAlerts(*stage.alerts);
 }
 
+void Renderer::handBackFreedMemory() {
+    if (!picturesFreed_) return;
+    picturesFreed_ = false;
+#if defined(__GLIBC__)
+    // glibc keeps large freed buffers in its heap once its threshold for
+    // mapping them apart has risen: a page's pictures would stay resident.
+    malloc_trim(0);
+#endif
+}
+
 SDL_Surface* Renderer::renderToSurface(const Stage& stage, int w, int h) {
     if (!renderer_) return nullptr;
+    picturesFreed_ = true;  // its buffers, and soon the picture itself
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) return nullptr;
     if (headlessSurface_ && headlessSurface_->w == w && headlessSurface_->h == h) {

@@ -146,6 +146,9 @@ private:
     };
     SDL_Texture*& ownedTexture(const DisplayObject& owner);
     void dropUnusedTextures();
+    // Returns the memory of freed pictures to the system, once they were freed.
+    void handBackFreedMemory();
+    bool picturesFreed_ = false;
     std::map<unsigned long long, OwnedTexture> ownedTextures_;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;  // by pixel size and boldness
     struct TextKey {

@@ -242,6 +242,7 @@ void Renderer::present(const Stage& stage) {
     shown_.swap(items_);
     for (auto& item : shown_) item.object = nullptr;
     firstImages_.reset();
+    handBackFreedMemory();
 }
 
 }  // namespace engine
