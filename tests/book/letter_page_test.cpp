@@ -178,7 +178,9 @@ TEST_F(LetterPageTest, ShownFiveSecondsPreloadsTheNextPage) {
         const auto loadedBefore = engine->scenes().loadedSceneNames();
         driver->wait(4900);
         EXPECT_EQ(engine->scenes().loadedSceneNames(), loadedBefore);
+        const auto framesBefore = engine->redraws();
         driver->wait(200);
+        EXPECT_EQ(engine->redraws(), framesBefore) << "a preload draws nothing: the screen is as it was";
         EXPECT_EQ(currentScene(), book::pageSceneName(c.page));
         if (!c.next) {
             EXPECT_EQ(engine->scenes().loadedSceneNames(), loadedBefore);
