@@ -1,14 +1,15 @@
 #include "image_prefetch.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+
+#include "png_decoder.h"
 
 namespace engine {
 
 ImagePrefetch::ImagePrefetch(std::vector<std::string> paths) {
     for (const auto& path : paths) decoded_[path] = nullptr;
     worker_ = std::thread([this] {
-        for (auto& [path, surface] : decoded_) surface = IMG_Load(path.c_str());
+        for (auto& [path, surface] : decoded_) surface = loadPicture(path);
         SDL_TLSCleanup();  // SDL's error text of this thread, which is not one of SDL's own
     });
 }

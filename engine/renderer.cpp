@@ -15,6 +15,7 @@
 #include "alert_layout.h"
 #include "console.h"
 #include "paint_layer.h"
+#include "png_decoder.h"
 #include "window_renderer.h"
 
 namespace engine {
@@ -94,11 +95,11 @@ SDL_Texture* Renderer::textureFor(const Image& image) {
         FileTexture& file = it->second;
         file.users.try_emplace(image.serial(), image.weak_from_this());
         if (added) {
-            if (SDL_Surface* decoded = firstImages_ ? firstImages_->take(image.path()) : nullptr) {
+            SDL_Surface* decoded = firstImages_ ? firstImages_->take(image.path()) : nullptr;
+            if (!decoded) decoded = loadPicture(image.path());
+            if (decoded) {
                 file.texture = SDL_CreateTextureFromSurface(renderer_, decoded);
                 SDL_FreeSurface(decoded);
-            } else {
-                file.texture = IMG_LoadTexture(renderer_, image.path().c_str());
             }
             if (!file.texture) console_.print("could not load image: " + image.path());
             else SDL_SetTextureBlendMode(file.texture, SDL_BLENDMODE_BLEND);

@@ -1,0 +1,145 @@
+#include "png_decoder.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <libdeflate.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+namespace engine {
+namespace {
+
+constexpr unsigned char kSignature[8] = {137, 'P', 'N', 'G', '\r', '\n', 26, '\n'};
+constexpr std::uint32_t kLargestSide = 16384;
+constexpr std::size_t kPixelBytes = 4;
+
+std::uint32_t bigEndian(const unsigned char* p) {
+    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
+}
+
+bool readFile(const std::string& path, std::vector<unsigned char>& bytes) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return false;
+    const std::streamoff size = in.tellg();
+    if (size <= 0) return false;
+    bytes.resize(std::size_t(size));
+    in.seekg(0);
+    return bool(in.read(reinterpret_cast<char*>(bytes.data()), size));
+}
+
+int paeth(int left, int up, int upLeft) {
+    const int toLeft = std::abs(up - upLeft), toUp = std::abs(left - upLeft), toUpLeft = std::abs(left + up - 2 * upLeft);
+    const int nearer = toUp <= toUpLeft ? up : upLeft;
+    return toLeft <= toUp && toLeft <= toUpLeft ? left : nearer;
+}
+
+// Undoes one row's filter, a pixel at a time so its four channels can go
+// side by side. The first pixel has nothing to its left; above the first
+// row lies a row of zeros.
+bool unfilterRow(unsigned char filter, const unsigned char* __restrict in, const unsigned char* __restrict above,
+                 unsigned char* __restrict row, std::size_t stride) {
+    constexpr std::size_t n = kPixelBytes;
+    auto byte = [](int v) { return static_cast<unsigned char>(v); };
+    switch (filter) {
+        case 0: std::memcpy(row, in, stride); return true;
+        case 1:
+            std::memcpy(row, in, n);
+            for (std::size_t i = n; i < stride; i += n)
+                for (std::size_t c = 0; c < n; ++c) row[i + c] = byte(in[i + c] + row[i + c - n]);
+            return true;
+        case 2:
+            for (std::size_t i = 0; i < stride; ++i) row[i] = byte(in[i] + above[i]);
+            return true;
+        case 3:
+            for (std::size_t c = 0; c < n; ++c) row[c] = byte(in[c] + (above[c] >> 1));
+            for (std::size_t i = n; i < stride; i += n)
+                for (std::size_t c = 0; c < n; ++c) row[i + c] = byte(in[i + c] + ((row[i + c - n] + above[i + c]) >> 1));
+            return true;
+        case 4:
+            for (std::size_t c = 0; c < n; ++c) row[c] = byte(in[c] + above[c]);  // paeth(0, up, 0) is up
+            for (std::size_t i = n; i < stride; i += n)
+                for (std::size_t c = 0; c < n; ++c)
+                    row[i + c] = byte(in[i + c] + paeth(row[i + c - n], above[i + c], above[i + c - n]));
+            return true;
+        default: return false;
+    }
+}
+
+// Undoes the row filters: each row of filtered starts with its filter's number.
+bool unfilter(const unsigned char* filtered, std::uint32_t width, std::uint32_t height, SDL_Surface* out) {
+    const std::size_t stride = width * kPixelBytes;
+    const std::vector<unsigned char> zeros(stride, 0);
+    const unsigned char* above = zeros.data();
+    for (std::uint32_t y = 0; y < height; ++y, filtered += stride + 1) {
+        auto* row = static_cast<unsigned char*>(out->pixels) + std::size_t(y) * std::size_t(out->pitch);
+        if (!unfilterRow(filtered[0], filtered + 1, above, row, stride)) return false;
+        above = row;
+    }
+    return true;
+}
+
+}  // namespace
+
+SDL_Surface* decodeRgbaPng(const std::string& path) {
+    std::vector<unsigned char> file;
+    if (!readFile(path, file) || file.size() < sizeof kSignature ||
+        std::memcmp(file.data(), kSignature, sizeof kSignature) != 0)
+        return nullptr;
+    std::uint32_t width = 0, height = 0;
+    std::vector<unsigned char> compressed;
+    for (std::size_t at = sizeof kSignature;;) {
+        if (file.size() - at < 12) return nullptr;
+        const std::uint32_t length = bigEndian(&file[at]);
+        if (length > file.size() - at - 12) return nullptr;
+        const unsigned char* type = &file[at + 4];
+        const unsigned char* data = type + 4;
+        if (libdeflate_crc32(0, type, length + 4) != bigEndian(data + length)) return nullptr;
+        at += std::size_t(length) + 12;
+        if (std::memcmp(type, "IHDR", 4) == 0) {
+            // 8-bit RGBA, deflate, the standard filters, not interlaced.
+            if (width != 0 || length != 13 || data[8] != 8 || data[9] != 6 || data[10] != 0 || data[11] != 0 ||
+                data[12] != 0)
+                return nullptr;
+            width = bigEndian(data);
+            height = bigEndian(data + 4);
+            if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide) return nullptr;
+        } else if (std::memcmp(type, "IDAT", 4) == 0) {
+            if (width == 0) return nullptr;
+            compressed.insert(compressed.end(), data, data + length);
+        } else if (std::memcmp(type, "IEND", 4) == 0) {
+            break;
+        } else if ((type[0] & 0x20) == 0) {
+            return nullptr;  // a critical chunk of a kind this decoder does not read
+        }
+    }
+    if (width == 0 || compressed.empty()) return nullptr;
+
+    const std::size_t size = (width * kPixelBytes + 1) * height;
+    const std::unique_ptr<unsigned char[]> filtered(new unsigned char[size]);
+    libdeflate_decompressor* inflater = libdeflate_alloc_decompressor();
+    if (!inflater) return nullptr;
+    std::size_t produced = 0;
+    const libdeflate_result inflated =
+        libdeflate_zlib_decompress(inflater, compressed.data(), compressed.size(), filtered.get(), size, &produced);
+    libdeflate_free_decompressor(inflater);
+    if (inflated != LIBDEFLATE_SUCCESS || produced != size) return nullptr;
+
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, int(width), int(height), 32, SDL_PIXELFORMAT_ABGR8888);
+    if (surface && !unfilter(filtered.get(), width, height, surface)) {
+        SDL_FreeSurface(surface);
+        surface = nullptr;
+    }
+    return surface;
+}
+
+SDL_Surface* loadPicture(const std::string& path) {
+    if (SDL_Surface* fast = decodeRgbaPng(path)) return fast;
+    return IMG_Load(path.c_str());
+}
+
+}  // namespace engine
