@@ -354,7 +354,7 @@ class HeadlessBook:
         self.process.stdin.write("".join(line + "\n" for line in lines))
         self.process.stdin.flush()
 
-    def state(self):
+    def state(self, timeout=120):
         """Waits until everything sent has run and returns the state."""
         self.states += 1
         path = os.path.join(self.folder, "state-%d.json" % self.states)
@@ -366,7 +366,7 @@ class HeadlessBook:
                     return json.load(f)
             except (FileNotFoundError, ValueError):
                 return None
-        return wait_for(parsed, 120, "the book's state")
+        return wait_for(parsed, timeout, "the book's state")
 
     def close(self):
         self.send("quit")
@@ -419,12 +419,14 @@ def visits_run(binary, resources, layout, scratch, visits):
     try:
         book.send("wait 3000")
         book.state()
+        synced = 0
         for visit in range(1, visits + 1):
             button = layout["buttons"][(visit - 1) % 28]
             book.send("tap %f %f" % button, "wait 1000", "screenshot " + shot,
                       "tap %f %f" % layout["close"], "wait 1000", "screenshot " + shot)
             if visit in VISIT_CHECKPOINTS or visit == visits:
-                book.state()
+                book.state(timeout=60 + 2 * (visit - synced))  # a visit takes well under a second
+                synced = visit
                 memory[visit] = rss_mib(book.process.pid)
         return memory
     finally:
