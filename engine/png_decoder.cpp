@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace engine {
@@ -120,8 +121,8 @@ SDL_Surface* decodeRgbaPng(const std::string& path) {
     if (width == 0 || compressed.empty()) return nullptr;
 
     const std::size_t size = (width * kPixelBytes + 1) * height;
-    const std::unique_ptr<unsigned char[]> filtered(new unsigned char[size]);
-    libdeflate_decompressor* inflater = libdeflate_alloc_decompressor();
+    const std::unique_ptr<unsigned char[]> filtered(new (std::nothrow) unsigned char[size]);
+    libdeflate_decompressor* inflater = filtered ? libdeflate_alloc_decompressor() : nullptr;
     if (!inflater) return nullptr;
     std::size_t produced = 0;
     const libdeflate_result inflated =

@@ -11,10 +11,13 @@ screenshot per visit, so every visited page is drawn.
 
 Run by hand (not by CI), from anywhere:
     bench/window/window_bench.py [--book build/colouring-book] [--env software] [--figures paint,idle]
+Scratch files and the compiled helpers go under $TMPDIR (default /tmp).
 
 How the comparison is kept fair:
 - Both run in the same fresh Xvfb (one per run), in a 1024 x 768 window, with
-  the same environment and the same preloaded frame counter.
+  the same environment and the same preloaded frame counter. Each program
+  picks its own way of drawing in it (on Mesa's software GL the book draws
+  on the window's surface); the environment is the same for both.
 - Neither has a sound card: the book finds none, Tux Paint is started with
   --nosound (which also skips its sound start-up).
 - Tux Paint starts windowed at 1024x768 with a blank canvas, no lock file,
