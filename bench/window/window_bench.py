@@ -152,6 +152,9 @@ class XServer:
         self.process = subprocess.Popen(["Xvfb", self.display, "-screen", "0", "1280x960x24", "-nolisten", "tcp"],
                                         stdout=self.log, stderr=subprocess.STDOUT)
         wait_for(lambda: os.path.exists(socket), 10, "Xvfb " + self.display)
+        # A first client makes the server finish starting (its keyboard map is
+        # compiled then), so that the program measured does not wait for it.
+        self.run("xdotool", "getdisplaygeometry")
 
     def env(self):
         return {"DISPLAY": self.display}
