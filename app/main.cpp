@@ -1,9 +1,9 @@
 #include "app/main.h"
 
 #include "app/back_key.h"
-#include "app/book_state.h"
-#include "app/settings.h"
-#include "app/vars_file.h"
+#include "core/book_state.h"
+#include "core/settings.h"
+#include "core/vars_file.h"
 #include "engine/engine.h"
 
 namespace book {

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/book_state.h"
-#include "app/config.h"
+#include "core/book_state.h"
+#include "core/config.h"
 #include "app/main.h"
 #include "engine/engine.h"
 #include "pages/page_1.h"

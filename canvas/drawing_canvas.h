@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/book_state.h"
+#include "core/book_state.h"
 #include "canvas/brush_state.h"
 #include "engine/display.h"
 #include "engine/input_events.h"

@@ -5,7 +5,7 @@
 
 namespace book {
 
-CanvasSnapshot::CanvasSnapshot(engine::Engine& engine, int pageNumber, std::map<std::string, PageObject>& pageObjects,
+CanvasSnapshot::CanvasSnapshot(engine::Engine& engine, int pageNumber, PageObjects& pageObjects,
                                Target target)
     : engine_(engine), pageNumber_(pageNumber), pageObjects_(pageObjects), target_(std::move(target)) {}
 

@@ -1,9 +1,8 @@
 #pragma once
 #include <functional>
-#include <map>
 #include <string>
 
-#include "pages/page_scene.h"
+#include "core/page_object.h"
 
 namespace engine {
 class Engine;
@@ -27,7 +26,7 @@ public:
         std::function<void(engine::Group& view)> placeFreshLetter;
     };
 
-    CanvasSnapshot(engine::Engine& engine, int pageNumber, std::map<std::string, PageObject>& pageObjects,
+    CanvasSnapshot(engine::Engine& engine, int pageNumber, PageObjects& pageObjects,
                    Target target);
 
     // "canvas_p" + page number + ".jpg", in the temporary folder.
@@ -48,7 +47,7 @@ public:
 private:
     engine::Engine& engine_;
     int pageNumber_;
-    std::map<std::string, PageObject>& pageObjects_;
+    PageObjects& pageObjects_;
     Target target_;
 };
 

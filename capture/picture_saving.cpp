@@ -1,5 +1,6 @@
 #include "capture/picture_saving.h"
 
+#include "core/book_state.h"
 #include "engine/engine.h"
 
 namespace book {
@@ -15,7 +16,7 @@ constexpr std::array<std::string_view, 17> kLeftOut{
 
 const std::array<std::string_view, 17>& PictureSaving::leftOutOfPicture() { return kLeftOut; }
 
-PictureSaving::PictureSaving(engine::Engine& engine, const std::map<std::string, PageObject>& pageObjects,
+PictureSaving::PictureSaving(engine::Engine& engine, const PageObjects& pageObjects,
                              PageSettings& pageSettings, CrayonPalette& palette, StartTimer startTimer)
     : engine_(engine),
       pageObjects_(pageObjects),

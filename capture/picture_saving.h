@@ -1,11 +1,10 @@
 #pragma once
 #include <array>
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 
-#include "pages/page_scene.h"
+#include "core/page_object.h"
 #include "palette/crayon_palette.h"
 
 namespace engine {
@@ -30,7 +29,7 @@ public:
     // The seventeen objects a picture leaves out, in the order they go and come back.
     static const std::array<std::string_view, 17>& leftOutOfPicture();
 
-    PictureSaving(engine::Engine& engine, const std::map<std::string, PageObject>& pageObjects,
+    PictureSaving(engine::Engine& engine, const PageObjects& pageObjects,
                   PageSettings& pageSettings, CrayonPalette& palette, StartTimer startTimer);
 
     // The save control's action: capture runs 1000 ms later, from the page's
@@ -48,7 +47,7 @@ private:
     void setLeftOutAlpha(bool hidden);
 
     engine::Engine& engine_;
-    const std::map<std::string, PageObject>& pageObjects_;
+    const PageObjects& pageObjects_;
     PageSettings& pageSettings_;
     CrayonPalette& palette_;
     StartTimer startTimer_;

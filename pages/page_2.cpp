@@ -1,6 +1,6 @@
 #include "pages/page_2.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "engine/engine.h"
 
 namespace book {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/atomic_file.h"
+#include "core/atomic_file.h"
 #include "engine/engine.h"
 
 namespace book {

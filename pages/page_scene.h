@@ -5,7 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "app/book_state.h"
+#include "core/book_state.h"
+#include "core/page_object.h"
 #include "engine/display.h"
 #include "engine/scene.h"
 
@@ -14,23 +15,6 @@ class Engine;
 }
 
 namespace book {
-
-// An image a page places in create, with the fields the book restores it by.
-// The view owns the object; the page only refers to it.
-struct PageObject {
-    std::weak_ptr<engine::DisplayObject> object;
-    std::string name;
-    double oldAlpha = 1;
-    double oriX = 0, oriY = 0;
-    double oriXs = 1, oriYs = 1;
-
-    std::shared_ptr<engine::DisplayObject> get() const { return object.lock(); }
-};
-
-struct PageSettings {
-    double kAutoPlay = 0;              // the page's own auto-advance delay, seconds
-    engine::SoundId cam_shutter = 0;   // colouring pages: the loaded shutter sound
-};
 
 inline std::string pageSceneName(int pageNumber) { return "page_" + std::to_string(pageNumber); }
 
@@ -49,7 +33,7 @@ public:
 
     const int pageNumber;
     const int pageCount = kPageCount;
-    std::map<std::string, PageObject> pageObjects;
+    PageObjects pageObjects;
     PageSettings pageSettings;
 
     void create(engine::Group& view) final;

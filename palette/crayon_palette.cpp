@@ -4,7 +4,7 @@
 
 namespace book {
 
-CrayonPalette::CrayonPalette(int pageNumber, const std::map<std::string, PageObject>& pageObjects,
+CrayonPalette::CrayonPalette(int pageNumber, const PageObjects& pageObjects,
                              BrushState& brush, MarkFade fade)
     : keys_(*markKeysOf(pageNumber)), pageObjects_(pageObjects), brush_(brush), fade_(std::move(fade)) {}
 

@@ -1,12 +1,11 @@
 #pragma once
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "canvas/brush_state.h"
-#include "pages/page_scene.h"
+#include "core/page_object.h"
 #include "palette/mark_transition_keys.h"
 
 namespace book {
@@ -24,7 +23,7 @@ public:
         ByTransitions,   // fourteen registered time-0 transitions (the save)
     };
 
-    CrayonPalette(int pageNumber, const std::map<std::string, PageObject>& pageObjects, BrushState& brush,
+    CrayonPalette(int pageNumber, const PageObjects& pageObjects, BrushState& brush,
                   MarkFade fade);
 
     // Crayon 1 to 14: its colour into the brush, then its mark alone shown.
@@ -36,7 +35,7 @@ private:
     double oldAlphaOf(int crayon) const;
 
     const PageMarkKeys& keys_;
-    const std::map<std::string, PageObject>& pageObjects_;
+    const PageObjects& pageObjects_;
     BrushState& brush_;
     MarkFade fade_;
 };

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "app/book_state.h"
+#include "core/book_state.h"
 #include "app/start.h"
 #include "engine/driver.h"
 #include "engine/engine.h"

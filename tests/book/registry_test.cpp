@@ -1,7 +1,7 @@
 // The book state's registries and their cancel operations.
 #include <memory>
 
-#include "app/book_state.h"
+#include "core/book_state.h"
 #include "tests/book/book_fixture.h"
 
 namespace {

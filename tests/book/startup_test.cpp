@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "app/config.h"
+#include "core/config.h"
 #include "app/main.h"
-#include "app/settings.h"
+#include "core/settings.h"
 #include "pages/pages.h"
 #include "tests/book/book_fixture.h"
 

@@ -8,7 +8,7 @@
 #include <iostream>
 #include <string>
 
-#include "app/vars_file.h"
+#include "core/vars_file.h"
 #include "tests/book/book_fixture.h"
 #include "tests/support/child_process.h"
 

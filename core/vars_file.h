@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/atomic_file.h"
-#include "app/book_state.h"
+#include "core/atomic_file.h"
+#include "core/book_state.h"
 
 namespace engine {
 class Engine;

@@ -1,6 +1,6 @@
-#include "app/vars_file.h"
+#include "core/vars_file.h"
 
-#include "app/small_file.h"
+#include "core/small_file.h"
 #include "engine/engine.h"
 
 namespace book {

@@ -1,4 +1,4 @@
-#include "app/small_file.h"
+#include "core/small_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

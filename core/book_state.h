@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/config.h"
-#include "app/registry.h"
+#include "core/config.h"
+#include "core/registry.h"
 #include "engine/audio.h"
 #include "engine/timers.h"
 #include "engine/transitions.h"

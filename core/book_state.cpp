@@ -1,4 +1,4 @@
-#include "app/book_state.h"
+#include "core/book_state.h"
 
 #include "engine/engine.h"
 
