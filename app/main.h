@@ -12,21 +12,7 @@ struct DeviceInfo;
 
 namespace book {
 
-// The steps of main, in the order runMain runs them.
-inline constexpr std::string_view kMainSteps[] = {
-    "loadGesturePackage",        // 1
-    "switchMultitouchOn",        // 2
-    "loadJson",                  // 3
-    "startAds",                  // 4
-    "showSimulatorNotice",       // 5
-    "hideStatusBar",             // 6
-    "writeBookStateDefaults",    // 7
-    "registerBackKey",           // 8
-    "ensureVarsFile",            // 9: start-up stops here when the file cannot be created
-    "readZrnVar",                // 10
-    "createRegistries",          // 11
-    "goFirstPage",               // 12
-};
+struct BookState;
 
 // The folder of the image files, written into BookState by step 7.
 inline constexpr std::string_view kImgDir = "images/";
@@ -34,9 +20,11 @@ inline constexpr std::string_view kImgDir = "images/";
 // Hears the name of each step just before it runs (tests follow the order with it).
 using StepObserver = std::function<void(std::string_view step)>;
 
-// main of the book: run once, after the configuration has been evaluated.
-// Returns false when start-up stopped at step 9 (the fatal alert is open).
-bool runMain(engine::Engine& engine, const StepObserver& observer = {});
+// main of the book: run once, after the configuration has been evaluated. It
+// runs twelve named steps in order (their table is in main.cpp), from
+// "loadGesturePackage" to "goFirstPage". Returns false when start-up stopped
+// at step 9, "ensureVarsFile" (the fatal alert is open).
+bool runMain(engine::Engine& engine, BookState& book, const StepObserver& observer = {});
 
 // The ad listener: takes every event of the plug-in, errors included, and
 // reports it as handled.
@@ -54,6 +42,6 @@ bool simulatorNoticeApplies(const engine::DeviceInfo& device, std::string_view c
 void showSimulatorNotice(engine::Engine& engine);
 
 // Goes to "page_" + goPage without an effect.
-void goFirstPage(engine::Engine& engine);
+void goFirstPage(engine::Engine& engine, const BookState& book);
 
 }  // namespace book

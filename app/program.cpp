@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/start.h"
+#include "core/book_state.h"
 #include "engine/driver.h"
 #include "engine/engine.h"
 
@@ -51,8 +52,9 @@ int main(int argc, char** argv) {
         if (!file) return usage("cannot read script " + script);
     }
 
+    book::BookState book;  // made first, so it outlives the engine's scenes
     engine::Engine engine(options);
-    book::startBook(engine);
+    book::startBook(engine, book);
     if (options.headless) return engine::runScript(engine, script == "-" ? std::cin : file, std::cerr);
     return engine.run();
 }

@@ -15,8 +15,7 @@ namespace {
 
 // The book's fields in the driver's state: the registries by key, the flags
 // and settings of BookState and what the page on the screen holds.
-void describeBook(engine::Engine& engine, nlohmann::json& state) {
-    const BookState& book = bookState(engine);
+void describeBook(engine::Engine& engine, const BookState& book, nlohmann::json& state) {
     state["registries"] = book.registriesCreated;
     state["timerStash"] = book.timerStash.keys();
     state["trans"] = book.trans.keys();
@@ -57,12 +56,12 @@ void describeBook(engine::Engine& engine, nlohmann::json& state) {
 
 std::vector<std::string> firstFrameImages() { return {std::string(kImgDir) + SplashPage::pictureFile()}; }
 
-void startBook(engine::Engine& engine) {
+void startBook(engine::Engine& engine, BookState& book) {
     // The engine evaluates the configuration before anything of the book runs.
-    bookState(engine).config = evaluateConfig(engine.device());
-    registerPages(engine);
-    engine.setStateExtension([&engine](nlohmann::json& state) { describeBook(engine, state); });
-    runMain(engine);
+    book.config = evaluateConfig(engine.device());
+    registerPages(engine, book);
+    engine.setStateExtension([&engine, &book](nlohmann::json& state) { describeBook(engine, book, state); });
+    runMain(engine, book);
 }
 
 }  // namespace book

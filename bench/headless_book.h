@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/start.h"
+#include "core/book_state.h"
 #include "engine/engine.h"
 
 class HeadlessBook {
@@ -21,7 +22,7 @@ public:
         options.echoConsole = false;
         options.folders = {folder_ + "/documents", folder_ + "/temporary", BOOK_SOURCE_DIR, folder_ + "/pictures"};
         engine_ = std::make_unique<engine::Engine>(options);
-        book::startBook(*engine_);
+        book::startBook(*engine_, *book_);
         engine_->scenes().gotoScene(scene);
         engine_->advance(20);
     }
@@ -38,5 +39,6 @@ public:
 
 private:
     std::string folder_;
+    std::unique_ptr<book::BookState> book_ = std::make_unique<book::BookState>();  // outlives the engine's scenes
     std::unique_ptr<engine::Engine> engine_;
 };

@@ -1,6 +1,5 @@
 #include "capture/picture_saving.h"
 
-#include "core/book_state.h"
 #include "engine/engine.h"
 
 namespace book {
@@ -16,9 +15,10 @@ constexpr std::array<std::string_view, 17> kLeftOut{
 
 const std::array<std::string_view, 17>& PictureSaving::leftOutOfPicture() { return kLeftOut; }
 
-PictureSaving::PictureSaving(engine::Engine& engine, const PageObjects& pageObjects,
+PictureSaving::PictureSaving(engine::Engine& engine, const BookState& book, const PageObjects& pageObjects,
                              PageSettings& pageSettings, CrayonPalette& palette, StartTimer startTimer)
     : engine_(engine),
+      book_(book),
       pageObjects_(pageObjects),
       pageSettings_(pageSettings),
       palette_(palette),
@@ -55,8 +55,8 @@ void PictureSaving::playShutterSound() {
     // The page holds one shutter sound at a time: an earlier picture's goes first.
     releaseShutterSound();
     auto& audio = engine_.audio();
-    const std::string& audioDir = bookState(engine_).audioDir;
-    pageSettings_.cam_shutter = audio.loadSound(engine_.files().resourcePath(audioDir + std::string(kShutterSound)));
+    pageSettings_.cam_shutter =
+        audio.loadSound(engine_.files().resourcePath(book_.audioDir + std::string(kShutterSound)));
     engine::PlayOptions once;
     once.channel = kShutterChannel;
     audio.play(pageSettings_.cam_shutter, once);

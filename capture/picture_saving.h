@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/book_state.h"
 #include "core/page_object.h"
 #include "palette/crayon_palette.h"
 
@@ -29,7 +30,7 @@ public:
     // The seventeen objects a picture leaves out, in the order they go and come back.
     static const std::array<std::string_view, 17>& leftOutOfPicture();
 
-    PictureSaving(engine::Engine& engine, const PageObjects& pageObjects,
+    PictureSaving(engine::Engine& engine, const BookState& book, const PageObjects& pageObjects,
                   PageSettings& pageSettings, CrayonPalette& palette, StartTimer startTimer);
 
     // The save control's action: capture runs 1000 ms later, from the page's
@@ -47,6 +48,7 @@ private:
     void setLeftOutAlpha(bool hidden);
 
     engine::Engine& engine_;
+    const BookState& book_;
     const PageObjects& pageObjects_;
     PageSettings& pageSettings_;
     CrayonPalette& palette_;

@@ -17,10 +17,4 @@ void BookState::cancelAllTransitions(engine::Engine& engine) {
     for (const auto& [key, handle] : held.entries()) engine.cancelTransition(handle);
 }
 
-BookState& bookState(engine::Engine& engine) {
-    std::any& shared = engine.scenes().sharedState();
-    if (!shared.has_value()) shared = BookState{};
-    return std::any_cast<BookState&>(shared);
-}
-
 }  // namespace book

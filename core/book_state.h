@@ -1,12 +1,10 @@
 #pragma once
 #include <optional>
 #include <string>
-#include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "core/config.h"
 #include "core/registry.h"
+#include "core/vars_file.h"
 #include "engine/audio.h"
 #include "engine/timers.h"
 #include "engine/transitions.h"
@@ -17,18 +15,10 @@ class Engine;
 
 namespace book {
 
-// One record of the variables store.
-struct VarRecord {
-    std::string name;
-    nlohmann::json value;
-    bool operator==(const VarRecord&) const = default;
-};
-// The in-memory copy of the store: nothing, or the records as last read.
-using ZrnVar = std::optional<std::vector<VarRecord>>;
-
-// The state every page shares for the whole run, kept on the
-// scene manager. Start-up fills it; the pages register their timers and
-// transitions in it and set reloadCanvas; the splash page loads the music.
+// The state every page shares for the whole run. The program makes it before
+// the engine, so it outlives every scene, and hands it to each page as the page
+// is made. Start-up fills it; the pages register their timers and transitions
+// in it and set reloadCanvas; the splash page loads the music.
 struct BookState {
     // Directories, prefixed to the file names of images and sounds.
     std::string imgDir;    // "images/" after start-up
@@ -69,8 +59,5 @@ struct BookState {
     // stays bounded because it keeps one handle per distinct key.
     void cancelAllTransitions(engine::Engine& engine);
 };
-
-// The one BookState of this engine's run; made on first use.
-BookState& bookState(engine::Engine& engine);
 
 }  // namespace book

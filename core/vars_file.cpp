@@ -1,5 +1,6 @@
 #include "core/vars_file.h"
 
+#include "core/atomic_file.h"
 #include "core/small_file.h"
 #include "engine/engine.h"
 
@@ -45,8 +46,6 @@ ZrnVar readVars(const std::optional<std::string>& content) {
     return records;
 }
 
-ZrnVar& zrnVar(engine::Engine& engine) { return bookState(engine).zrnVar; }
-
 bool ensureVarsFile(engine::Engine& engine) {
     const std::string path = varsPath(engine);
     if (opensForReading(path)) return true;
@@ -57,21 +56,20 @@ bool ensureVarsFile(engine::Engine& engine) {
     return false;
 }
 
-void readZrnVar(engine::Engine& engine) { zrnVar(engine) = readVars(readTextFile(engine, kVarsFileName)); }
+void readZrnVar(engine::Engine& engine, ZrnVar& zrnVar) { zrnVar = readVars(readTextFile(engine, kVarsFileName)); }
 
-std::optional<nlohmann::json> zrnVarCheck(engine::Engine& engine, const std::string& name) {
-    readZrnVar(engine);
-    ZrnVar& store = zrnVar(engine);
-    if (!store) {
-        store.emplace();
+std::optional<nlohmann::json> zrnVarCheck(engine::Engine& engine, ZrnVar& zrnVar, const std::string& name) {
+    readZrnVar(engine, zrnVar);
+    if (!zrnVar) {
+        zrnVar.emplace();
         return std::nullopt;
     }
-    for (const auto& record : *store)
+    for (const auto& record : *zrnVar)
         if (record.name == name) return record.value;
     return std::nullopt;
 }
 
-void saveZarnoVars(engine::Engine& engine, const VarPair& pair) {
+void saveZarnoVars(engine::Engine& engine, ZrnVar& zrnVar, const VarPair& pair) {
     const std::string path = varsPath(engine);
     const std::optional<std::string> content = readWhole(path);
     if (!content) {
@@ -84,7 +82,7 @@ void saveZarnoVars(engine::Engine& engine, const VarPair& pair) {
             records.push_back({pair.first, pair.second});
         } else {
             // Built from the copy in memory, not from the file.
-            if (const ZrnVar& held = zrnVar(engine)) records = *held;
+            if (zrnVar) records = *zrnVar;
             bool matched = false;
             for (auto& record : records)
                 if (record.name == pair.first) {
@@ -95,7 +93,7 @@ void saveZarnoVars(engine::Engine& engine, const VarPair& pair) {
         }
         replaceWritableFile(path, toJsonText(records));  // a failed write writes nothing
     }
-    readZrnVar(engine);
+    readZrnVar(engine, zrnVar);
 }
 
 void zeroesZarnoVars(engine::Engine& engine) { replaceWritableFile(varsPath(engine), kEmptyStoreMark); }

@@ -2,11 +2,9 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
-
-#include "core/atomic_file.h"
-#include "core/book_state.h"
 
 namespace engine {
 class Engine;
@@ -23,6 +21,15 @@ namespace book {
 // is read: a FIFO, a device or a larger file has no content and stays.
 inline constexpr const char* kVarsFileName = "zrnVars.json";
 inline constexpr const char* kEmptyStoreMark = "{{}}";
+
+// One record of the variables store.
+struct VarRecord {
+    std::string name;
+    nlohmann::json value;
+    bool operator==(const VarRecord&) const = default;
+};
+// The in-memory copy of the store (BookState::zrnVar): nothing, or the records as last read.
+using ZrnVar = std::optional<std::vector<VarRecord>>;
 
 // A name and the value to store under it.
 using VarPair = std::pair<std::string, nlohmann::json>;
@@ -42,16 +49,13 @@ ZrnVar readVars(const std::optional<std::string>& content);
 // "Error to create file:" + path, the fatal alert, and false.
 bool ensureVarsFile(engine::Engine& engine);
 // Start-up step 10, and the re-reads of the operations: the file into zrnVar.
-void readZrnVar(engine::Engine& engine);
+void readZrnVar(engine::Engine& engine, ZrnVar& zrnVar);
 
 // The value stored under name, or nothing.
-std::optional<nlohmann::json> zrnVarCheck(engine::Engine& engine, const std::string& name);
+std::optional<nlohmann::json> zrnVarCheck(engine::Engine& engine, ZrnVar& zrnVar, const std::string& name);
 // Stores the pair's value under the pair's name.
-void saveZarnoVars(engine::Engine& engine, const VarPair& pair);
+void saveZarnoVars(engine::Engine& engine, ZrnVar& zrnVar, const VarPair& pair);
 // Empties the store: the file holds the mark again; zrnVar is left as it is.
 void zeroesZarnoVars(engine::Engine& engine);
-
-// The in-memory copy of the store for the whole app.
-ZrnVar& zrnVar(engine::Engine& engine);
 
 }  // namespace book

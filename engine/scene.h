@@ -1,5 +1,4 @@
 #pragma once
-#include <any>
 #include <functional>
 #include <map>
 #include <memory>
@@ -86,9 +85,6 @@ public:
     // Heard as each change starts, before the leaving scene's hide "will".
     void onChangeStart(std::function<void()> listener) { changeStart_ = std::move(listener); }
 
-    // State all scenes share.
-    std::any& sharedState() { return shared_; }
-
     void setNow(double nowMs) { nowMs_ = nowMs; }
     // Moves a running effect on; ends the change when its time is up.
     void update(double nowMs);
@@ -124,7 +120,6 @@ private:
     std::function<void()> changeStart_;
     double nowMs_ = 0;
     double defaultEffectTimeMs_ = 500;
-    std::any shared_;
 };
 
 }  // namespace engine

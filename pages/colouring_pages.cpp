@@ -8,10 +8,11 @@
 
 namespace book {
 
-void registerColouringPages(engine::Engine& engine) {
+void registerColouringPages(engine::Engine& engine, BookState& book) {
     for (const LetterPageRow& row : letterPageTable())
-        engine.scenes().registerScene(pageSceneName(row.pageNumber),
-                                      [&engine, &row] { return std::make_unique<LetterPage>(engine, row); });
+        engine.scenes().registerScene(pageSceneName(row.pageNumber), [&engine, &book, &row] {
+            return std::make_unique<LetterPage>(engine, book, row);
+        });
     engine.scenes().registerScene("page_reload", [&engine] { return std::make_unique<ReloadScene>(engine); });
 }
 

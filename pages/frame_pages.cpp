@@ -7,9 +7,9 @@
 
 namespace book {
 
-void registerFramePages(engine::Engine& engine) {
-    engine.scenes().registerScene("page_1", [&engine] { return std::make_unique<SplashPage>(engine); });
-    engine.scenes().registerScene("page_2", [&engine] { return std::make_unique<MenuPage>(engine); });
+void registerFramePages(engine::Engine& engine, BookState& book) {
+    engine.scenes().registerScene("page_1", [&engine, &book] { return std::make_unique<SplashPage>(engine, book); });
+    engine.scenes().registerScene("page_2", [&engine, &book] { return std::make_unique<MenuPage>(engine, book); });
 }
 
 }  // namespace book

@@ -43,8 +43,8 @@ constexpr std::array<LetterPage::Wiring, LetterPage::kControlCount> kWiring{{
 
 const std::array<LetterPage::Wiring, LetterPage::kControlCount>& LetterPage::wiringOrder() { return kWiring; }
 
-LetterPage::LetterPage(engine::Engine& e, const LetterPageRow& r)
-    : PageScene(e, r.pageNumber),
+LetterPage::LetterPage(engine::Engine& e, BookState& book, const LetterPageRow& r)
+    : PageScene(e, book, r.pageNumber),
       row(r),
       canvas(e.console(),
              r.letterOnTop ? DrawingCanvas::LetterLookup([this] { return pageObject(std::string(*row.letterName)); })
@@ -53,7 +53,7 @@ LetterPage::LetterPage(engine::Engine& e, const LetterPageRow& r)
               [this](std::string_view key, const ObjectPtr& mark, double alpha) {
                   startTransition(std::string(key), mark, alpha, 0, 0);
               }),
-      saving(e, pageObjects, pageSettings, palette,
+      saving(e, book, pageObjects, pageSettings, palette,
              [this](const std::string& key, double delayMs, std::function<void()> action) {
                  startTimer(key, delayMs, std::move(action));
              }),

@@ -36,7 +36,7 @@ public:
     // The controls in the order their listeners are attached and their slots filled.
     static const std::array<Wiring, kControlCount>& wiringOrder();
 
-    LetterPage(engine::Engine& engine, const LetterPageRow& row);
+    LetterPage(engine::Engine& engine, BookState& book, const LetterPageRow& row);
 
     const LetterPageRow& row;
     DrawingCanvas canvas;

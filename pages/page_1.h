@@ -12,7 +12,7 @@ public:
     static constexpr const char* kPicture = "p1_veltra_bg";
     static std::string pictureFile() { return imageFileFor(1, kPicture); }
 
-    explicit SplashPage(engine::Engine& engine) : PageScene(engine, 1) {}
+    SplashPage(engine::Engine& engine, BookState& book) : PageScene(engine, book, 1) {}
 
     // The page's own auto-advance delay once a stream of durationMs is known:
     // raised to ceil((duration + 1000) / 1000) seconds when current x 1000 is

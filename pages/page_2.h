@@ -33,7 +33,7 @@ public:
     };
     static const std::array<Link, 5>& links();
 
-    explicit MenuPage(engine::Engine& engine) : PageScene(engine, 2) {}
+    MenuPage(engine::Engine& engine, BookState& book) : PageScene(engine, book, 2) {}
 
 protected:
     void build(engine::Group& view) override;

@@ -10,11 +10,9 @@
 
 namespace book {
 
-PageScene::PageScene(engine::Engine& e, int number) : pageNumber(number), engine(e) {
-    pageSettings.kAutoPlay = book().kAutoPlay;
+PageScene::PageScene(engine::Engine& e, BookState& book, int number) : pageNumber(number), engine(e), book_(book) {
+    pageSettings.kAutoPlay = book.kAutoPlay;
 }
-
-BookState& PageScene::book() const { return bookState(engine); }
 
 std::shared_ptr<engine::DisplayObject> PageScene::pageObject(const std::string& name) const {
     auto it = pageObjects.find(name);

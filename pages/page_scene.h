@@ -29,7 +29,7 @@ class PageScene : public engine::Scene {
 public:
     static constexpr int kPageCount = 31;
 
-    PageScene(engine::Engine& engine, int pageNumber);
+    PageScene(engine::Engine& engine, BookState& book, int pageNumber);
 
     const int pageNumber;
     const int pageCount = kPageCount;
@@ -78,7 +78,7 @@ protected:
     // Removes a loaded scene's view, keeping its object, then goes there.
     void enterPage(const std::string& name, engine::Effect effect);
 
-    BookState& book() const;
+    BookState& book() const { return book_; }
     engine::Engine& engine;
 
     // Lifecycle steps, in the order show "did" runs them.
@@ -89,6 +89,7 @@ protected:
     void preloadNextPage();
 
 private:
+    BookState& book_;
     unsigned visit_ = 0;  // moves on at every hide "will"
 };
 

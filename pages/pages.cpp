@@ -2,9 +2,9 @@
 
 namespace book {
 
-void registerPages(engine::Engine& engine) {
-    registerFramePages(engine);
-    registerColouringPages(engine);
+void registerPages(engine::Engine& engine, BookState& book) {
+    registerFramePages(engine, book);
+    registerColouringPages(engine, book);
 }
 
 }  // namespace book

@@ -22,8 +22,12 @@ protected:
         o.folders.pictures = folder.sub("pictures");
         return o;
     }
-    // Starts the engine without the book (for tests that run start-up themselves).
+    // Starts the engine without the book (for tests that run start-up themselves),
+    // with a fresh book state.
     engine::Engine& startEngine(engine::EngineOptions o) {
+        driver.reset();
+        engine.reset();
+        bookState = std::make_unique<book::BookState>();
         engine = std::make_unique<engine::Engine>(std::move(o));
         engine->system().setUrlOpener([](const std::string&) { return true; });
         driver = std::make_unique<engine::Driver>(*engine);
@@ -32,13 +36,14 @@ protected:
     engine::Engine& startBook() { return startBook(options()); }
     engine::Engine& startBook(engine::EngineOptions o) {
         startEngine(std::move(o));
-        book::startBook(*engine);
+        book::startBook(*engine, *bookState);
         return *engine;
     }
-    book::BookState& state() { return book::bookState(*engine); }
+    book::BookState& state() { return *bookState; }
     std::string currentScene() const { return engine->scenes().currentSceneName(); }
 
     testing_support::TempFolder folder;
+    std::unique_ptr<book::BookState> bookState;  // outlives the engine's scenes
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<engine::Driver> driver;
 };

@@ -15,8 +15,8 @@ class Lifecycle : public BookFixture {
 protected:
     void SetUp() override {
         startEngine(options());
-        journal = test_pages::registerStandIns(*engine, 1, 31);
-        ASSERT_TRUE(book::runMain(*engine));  // start-up, then the stand-in "page_1"
+        journal = test_pages::registerStandIns(*engine, state(), 1, 31);
+        ASSERT_TRUE(book::runMain(*engine, state()));  // start-up, then the stand-in "page_1"
         ASSERT_EQ(currentScene(), "page_1");
     }
     StandInPage* page(int n) { return dynamic_cast<StandInPage*>(engine->scenes().getScene(book::pageSceneName(n))); }

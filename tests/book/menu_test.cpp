@@ -61,7 +61,7 @@ protected:
     // The book up to its menu, with stand-ins for the pages the menu opens.
     void reachMenu(bool standIns = true) {
         startBook();
-        if (standIns) journal = test_pages::registerStandIns(*engine, 3, 31);
+        if (standIns) journal = test_pages::registerStandIns(*engine, state(), 3, 31);
         driver->wait(2700);
         ASSERT_EQ(currentScene(), "page_2");
         ASSERT_FALSE(engine->scenes().isChanging());
@@ -262,7 +262,7 @@ TEST_F(Menu, ATapThroughLayer1ReachesTheButtonButNotTheGaps) {
 
 TEST_F(Menu, TapsDuringTheEnterEffectDoNothing) {
     startBook();
-    journal = test_pages::registerStandIns(*engine, 3, 31);
+    journal = test_pages::registerStandIns(*engine, state(), 3, 31);
     driver->wait(2200);
     ASSERT_TRUE(engine->scenes().isChanging());
     driver->tap(1416, 341);  // button 1
@@ -392,9 +392,9 @@ TEST_F(Menu, AMenuLeftEarlierPreloadsNothing) {
 // Until the letter pages exist: a scene that is not there.
 TEST_F(Menu, AMissingLetterPageIsReportedAndTheMenuStaysUsable) {
     startEngine(options());
-    book::bookState(*engine).config = book::evaluateConfig(engine->device());
-    book::registerFramePages(*engine);  // splash and menu only
-    ASSERT_TRUE(book::runMain(*engine));
+    state().config = book::evaluateConfig(engine->device());
+    book::registerFramePages(*engine, state());  // splash and menu only
+    ASSERT_TRUE(book::runMain(*engine, state()));
     driver->wait(2700);
     ASSERT_EQ(currentScene(), "page_2");
     ASSERT_TRUE(driver->tapObject("btn7"));

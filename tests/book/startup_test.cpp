@@ -30,10 +30,10 @@ protected:
     // What startBook does, with an observer on main's steps.
     std::vector<std::string> startObserved(engine::EngineOptions o) {
         startEngine(std::move(o));
-        book::bookState(*engine).config = book::evaluateConfig(engine->device());
-        book::registerPages(*engine);
+        state().config = book::evaluateConfig(engine->device());
+        book::registerPages(*engine, state());
         std::vector<std::string> steps;
-        book::runMain(*engine, [&](std::string_view step) { steps.emplace_back(step); });
+        book::runMain(*engine, state(), [&](std::string_view step) { steps.emplace_back(step); });
         return steps;
     }
 };
@@ -194,7 +194,11 @@ TEST_F(Startup, NoNoticeWithTheCertifiedBuild) {
 
 TEST_F(Startup, MainRunsItsStepsInOrder) {
     const auto steps = startObserved(options());
-    EXPECT_EQ(steps, std::vector<std::string>(std::begin(book::kMainSteps), std::end(book::kMainSteps)));
+    const std::vector<std::string> inOrder{
+        "loadGesturePackage",     "switchMultitouchOn", "loadJson",       "startAds",
+        "showSimulatorNotice",    "hideStatusBar",      "writeBookStateDefaults", "registerBackKey",
+        "ensureVarsFile",         "readZrnVar",         "createRegistries",       "goFirstPage"};
+    EXPECT_EQ(steps, inOrder);
 }
 
 TEST_F(Startup, StartUpFillsTheStateAndGoesToTheSplashWithoutAnEffect) {

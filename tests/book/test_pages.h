@@ -22,8 +22,8 @@ struct Journal {
 
 class StandInPage : public book::PageScene {
 public:
-    StandInPage(engine::Engine& engine, int number, std::shared_ptr<Journal> journal)
-        : PageScene(engine, number), journal_(std::move(journal)) {}
+    StandInPage(engine::Engine& engine, book::BookState& book, int number, std::shared_ptr<Journal> journal)
+        : PageScene(engine, book, number), journal_(std::move(journal)) {}
 
     // Exposed for the tests.
     using PageScene::enterPage;
@@ -46,11 +46,11 @@ private:
 };
 
 // Registers stand-in pages for the numbers from first to last.
-inline std::shared_ptr<Journal> registerStandIns(engine::Engine& engine, int first, int last,
+inline std::shared_ptr<Journal> registerStandIns(engine::Engine& engine, book::BookState& book, int first, int last,
                                                  std::shared_ptr<Journal> journal = std::make_shared<Journal>()) {
     for (int n = first; n <= last; ++n)
-        engine.scenes().registerScene(book::pageSceneName(n), [&engine, n, journal] {
-            return std::make_unique<StandInPage>(engine, n, journal);
+        engine.scenes().registerScene(book::pageSceneName(n), [&engine, &book, n, journal] {
+            return std::make_unique<StandInPage>(engine, book, n, journal);
         });
     return journal;
 }

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <string>
 
+#include "core/atomic_file.h"
 #include "core/vars_file.h"
 #include "tests/book/book_fixture.h"
 #include "tests/support/child_process.h"
@@ -27,7 +28,7 @@ protected:
     }
     void write(const std::string& text) { std::ofstream(path(), std::ios::binary) << text; }
     json fileJson() const { return json::parse(content()); }
-    book::ZrnVar& held() { return book::zrnVar(*engine); }
+    book::ZrnVar& held() { return state().zrnVar; }
     // Every file in the documents folder (no temporary file may be left behind).
     std::vector<std::string> documents() const {
         std::vector<std::string> names;
@@ -40,9 +41,9 @@ protected:
 TEST_F(VarsFile, FreshInstallCreatesTheMark) {
     ASSERT_TRUE(book::ensureVarsFile(*engine));
     EXPECT_EQ(content(), "{{}}");  // the four characters, no line end
-    book::readZrnVar(*engine);
+    book::readZrnVar(*engine, held());
     EXPECT_FALSE(held().has_value());
-    EXPECT_EQ(book::zrnVarCheck(*engine, "anything"), std::nullopt);
+    EXPECT_EQ(book::zrnVarCheck(*engine, held(), "anything"), std::nullopt);
     ASSERT_TRUE(held().has_value());  // nothing became an empty list
     EXPECT_TRUE(held()->empty());
     EXPECT_EQ(documents(), std::vector<std::string>{"zrnVars.json"});
@@ -56,45 +57,45 @@ TEST_F(VarsFile, AnExistingFileIsLeftAsItIs) {
 
 TEST_F(VarsFile, StoringAppendsAndReplacesInPlace) {
     ASSERT_TRUE(book::ensureVarsFile(*engine));
-    book::readZrnVar(*engine);
-    book::saveZarnoVars(*engine, {"score", 3});
+    book::readZrnVar(*engine, held());
+    book::saveZarnoVars(*engine, held(), {"score", 3});
     EXPECT_EQ(fileJson(), json::parse(R"([{"name":"score","value":3}])"));
     ASSERT_TRUE(held());
     EXPECT_EQ(*held(), (std::vector<VarRecord>{{"score", 3}}));
 
-    book::saveZarnoVars(*engine, {"colour", "red"});
+    book::saveZarnoVars(*engine, held(), {"colour", "red"});
     EXPECT_EQ(fileJson(), json::parse(R"([{"name":"score","value":3},{"name":"colour","value":"red"}])"));
 
-    book::saveZarnoVars(*engine, {"score", json{{"best", 9}}});
+    book::saveZarnoVars(*engine, held(), {"score", json{{"best", 9}}});
     EXPECT_EQ(fileJson(), json::parse(R"([{"name":"score","value":{"best":9}},{"name":"colour","value":"red"}])"));
-    EXPECT_EQ(book::zrnVarCheck(*engine, "score"), json({{"best", 9}}));
-    EXPECT_EQ(book::zrnVarCheck(*engine, "colour"), json("red"));
-    EXPECT_EQ(book::zrnVarCheck(*engine, "missing"), std::nullopt);
+    EXPECT_EQ(book::zrnVarCheck(*engine, held(), "score"), json({{"best", 9}}));
+    EXPECT_EQ(book::zrnVarCheck(*engine, held(), "colour"), json("red"));
+    EXPECT_EQ(book::zrnVarCheck(*engine, held(), "missing"), std::nullopt);
     EXPECT_EQ(documents(), std::vector<std::string>{"zrnVars.json"});
 }
 
 TEST_F(VarsFile, TheFirstMatchingRecordGivesTheValue) {
     write(R"([{"name":"a","value":1},{"name":"a","value":2}])");
-    EXPECT_EQ(book::zrnVarCheck(*engine, "a"), json(1));
+    EXPECT_EQ(book::zrnVarCheck(*engine, held(), "a"), json(1));
 }
 
 TEST_F(VarsFile, EmptyingThenStoringKeepsOnlyTheNewRecord) {
     ASSERT_TRUE(book::ensureVarsFile(*engine));
-    book::saveZarnoVars(*engine, {"a", 1});
-    book::saveZarnoVars(*engine, {"b", 2});
+    book::saveZarnoVars(*engine, held(), {"a", 1});
+    book::saveZarnoVars(*engine, held(), {"b", 2});
     book::zeroesZarnoVars(*engine);
     EXPECT_EQ(content(), "{{}}");
     // zrnVar keeps the old records until the file is read again.
     ASSERT_TRUE(held());
     EXPECT_EQ(held()->size(), 2u);
-    book::saveZarnoVars(*engine, {"c", 3});
+    book::saveZarnoVars(*engine, held(), {"c", 3});
     EXPECT_EQ(fileJson(), json::parse(R"([{"name":"c","value":3}])"));
     EXPECT_EQ(*held(), (std::vector<VarRecord>{{"c", 3}}));
 }
 
 TEST_F(VarsFile, StoringWhileTheFileIsMissingOnlyCreatesTheMark) {
     ASSERT_FALSE(std::filesystem::exists(path()));
-    book::saveZarnoVars(*engine, {"a", 1});
+    book::saveZarnoVars(*engine, held(), {"a", 1});
     EXPECT_EQ(content(), "{{}}");
     EXPECT_FALSE(held().has_value());
 }
@@ -102,9 +103,9 @@ TEST_F(VarsFile, StoringWhileTheFileIsMissingOnlyCreatesTheMark) {
 TEST_F(VarsFile, EmptyOrForeignContentCountsAsNothing) {
     for (const std::string text : {"", "hello", "{{}} and more", "[{\"name\":\"a\",\"value\":1}"}) {
         write(text);
-        book::readZrnVar(*engine);
+        book::readZrnVar(*engine, held());
         EXPECT_FALSE(held().has_value()) << text;
-        book::saveZarnoVars(*engine, {"n", true});
+        book::saveZarnoVars(*engine, held(), {"n", true});
         EXPECT_EQ(fileJson(), json::parse(R"([{"name":"n","value":true}])")) << text;
     }
 }
@@ -114,32 +115,32 @@ TEST_F(VarsFile, JsonOfAnotherShapeCountsAsNothing) {
          {R"({"name":"a","value":1})", "[1,2]", R"([{"name":"a"}])", R"([{"value":1}])", R"([{"name":3,"value":1}])",
           R"([{"name":"a","value":1},"x"])", "42", "\"text\"", "null"}) {
         write(text);
-        book::readZrnVar(*engine);
+        book::readZrnVar(*engine, held());
         EXPECT_FALSE(held().has_value()) << text;
-        EXPECT_EQ(book::zrnVarCheck(*engine, "a"), std::nullopt) << text;
+        EXPECT_EQ(book::zrnVarCheck(*engine, held(), "a"), std::nullopt) << text;
         ASSERT_TRUE(held().has_value()) << text;
         EXPECT_TRUE(held()->empty()) << text;
     }
     // An empty array is a list of no records; other keys and spacing are the writer's.
     write("[ ]");
-    book::readZrnVar(*engine);
+    book::readZrnVar(*engine, held());
     ASSERT_TRUE(held().has_value());
     EXPECT_TRUE(held()->empty());
     write(R"([ {"value": 5, "name": "a", "extra": 0} ])");
-    EXPECT_EQ(book::zrnVarCheck(*engine, "a"), json(5));
+    EXPECT_EQ(book::zrnVarCheck(*engine, held(), "a"), json(5));
 }
 
 TEST_F(VarsFile, TheMarkOnTheFirstLineStartsANewStore) {
     write("{{}}\nwhatever follows");
-    book::saveZarnoVars(*engine, {"a", 1});
+    book::saveZarnoVars(*engine, held(), {"a", 1});
     EXPECT_EQ(fileJson(), json::parse(R"([{"name":"a","value":1}])"));
 }
 
 TEST_F(VarsFile, StoringBuildsFromTheCopyInMemoryNotFromTheFile) {
     write(R"([{"name":"a","value":1}])");
-    book::readZrnVar(*engine);
+    book::readZrnVar(*engine, held());
     write(R"([{"name":"z","value":26}])");  // changed behind the store's back
-    book::saveZarnoVars(*engine, {"b", 2});
+    book::saveZarnoVars(*engine, held(), {"b", 2});
     EXPECT_EQ(fileJson(), json::parse(R"([{"name":"a","value":1},{"name":"b","value":2}])"));
 }
 
@@ -155,7 +156,7 @@ TEST_F(VarsFile, WritesReplaceTheFileInOneStep) {
     write("{{}}");
     struct stat before {};
     ASSERT_EQ(::stat(path().c_str(), &before), 0);
-    book::saveZarnoVars(*engine, {"a", 1});
+    book::saveZarnoVars(*engine, held(), {"a", 1});
     struct stat after {};
     ASSERT_EQ(::stat(path().c_str(), &after), 0);
     // A new file took the old one's name (rename), rather than the old one being rewritten.
@@ -169,7 +170,7 @@ TEST_F(VarsFile, AFailedWriteLeavesNoTemporaryFileAndTellsNobody) {
     std::filesystem::create_directory(path());
     EXPECT_FALSE(book::writeFileAtomically(path(), "{{}}"));
     book::zeroesZarnoVars(*engine);
-    book::saveZarnoVars(*engine, {"a", 1});
+    book::saveZarnoVars(*engine, held(), {"a", 1});
     EXPECT_TRUE(std::filesystem::is_directory(path()));
     EXPECT_EQ(documents(), std::vector<std::string>{"zrnVars.json"});
 }
@@ -267,12 +268,12 @@ TEST_F(VarsFile, SpecialAndHugeFilesCountAsNothingAndStay) {
         const std::uintmax_t size = c.special ? 0 : std::filesystem::file_size(path());
 
         EXPECT_TRUE(book::ensureVarsFile(*engine));
-        book::readZrnVar(*engine);
+        book::readZrnVar(*engine, held());
         EXPECT_EQ(held().has_value(), c.read);
         if (c.special) {
-            book::saveZarnoVars(*engine, {"b", 2});
+            book::saveZarnoVars(*engine, held(), {"b", 2});
             book::zeroesZarnoVars(*engine);
-            EXPECT_EQ(book::zrnVarCheck(*engine, "a"), std::nullopt);
+            EXPECT_EQ(book::zrnVarCheck(*engine, held(), "a"), std::nullopt);
         }
 
         const auto after = std::filesystem::symlink_status(path());
