@@ -6,9 +6,9 @@
 #include "core/config.h"
 #include "app/main.h"
 #include "engine/engine.h"
-#include "pages/page_1.h"
+#include "pages/splash_page.h"
 #include "pages/page_scene.h"
-#include "pages/pages.h"
+#include "pages/register_pages.h"
 
 namespace book {
 namespace {

@@ -6,8 +6,8 @@
 #include "core/config.h"
 #include "app/main.h"
 #include "core/settings.h"
-#include "pages/page_2.h"
-#include "pages/pages.h"
+#include "pages/menu_page.h"
+#include "pages/register_pages.h"
 #include "tests/book/book_fixture.h"
 #include "tests/book/test_pages.h"
 

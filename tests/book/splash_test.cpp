@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "pages/page_1.h"
+#include "pages/splash_page.h"
 #include "tests/book/book_fixture.h"
 #include "tests/support/wav_file.h"
 

@@ -6,7 +6,7 @@
 #include "core/config.h"
 #include "app/main.h"
 #include "core/settings.h"
-#include "pages/pages.h"
+#include "pages/register_pages.h"
 #include "tests/book/book_fixture.h"
 
 namespace {

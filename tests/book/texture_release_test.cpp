@@ -1,6 +1,6 @@
 #include <SDL.h>
 
-#include "pages/page_2.h"
+#include "pages/menu_page.h"
 #include "tests/book/book_fixture.h"
 
 namespace {

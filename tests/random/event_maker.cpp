@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "pages/page_2.h"
+#include "pages/menu_page.h"
 
 namespace random_events {
 namespace {

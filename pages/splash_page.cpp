@@ -1,4 +1,4 @@
-#include "pages/page_1.h"
+#include "pages/splash_page.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "pages/page_2.h"
+#include "pages/menu_page.h"
 
 #include "core/settings.h"
 #include "engine/engine.h"

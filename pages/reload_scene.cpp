@@ -1,4 +1,4 @@
-#include "pages/page_reload.h"
+#include "pages/reload_scene.h"
 
 #include "engine/engine.h"
 
