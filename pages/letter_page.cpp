@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/engine.h"
+#include "pages/mark_transition_table.h"
 #include "palette/crayon_table.h"
 
 namespace book {
@@ -49,9 +50,9 @@ LetterPage::LetterPage(engine::Engine& e, BookState& book, const LetterPageRow& 
       canvas(e.console(),
              r.letterOnTop ? DrawingCanvas::LetterLookup([this] { return pageObject(std::string(*row.letterName)); })
                            : DrawingCanvas::LetterLookup()),
-      palette(r.pageNumber, pageObjects, canvas.brush,
-              [this](std::string_view key, const ObjectPtr& mark, double alpha) {
-                  startTransition(std::string(key), mark, alpha, 0, 0);
+      palette(*markKeysOf(r.pageNumber), pageObjects, canvas.brush,
+              [this](const std::string& key, const ObjectPtr& mark, double alpha) {
+                  startTransition(key, mark, alpha, 0, 0);
               }),
       saving(e, book, pageObjects, pageSettings, palette,
              [this](const std::string& key, double delayMs, std::function<void()> action) {

@@ -14,7 +14,7 @@ constexpr LetterPageRow letter(int page, std::string_view name, PageRect rect, s
 // The rectangle of zrn_bg: the page without a letter paints on all of it.
 constexpr PageRect kBackgroundRect{2054, 1146, 1027, 693};
 
-constexpr std::array<LetterPageRow, 29> kRows{{
+constexpr std::array<LetterPageRow, kColouringPageCount> kRows{{
     {3, nullopt, nullopt, kBackgroundRect, "page_4", false, "newTimer_183"},
     {4, "copieaaa", PageRect{188, 1008, 1026, 694}, PageRect{188, 1008, 1026, 694}, "page_5", true, "newTimer_813"},
     letter(5, "alphabetb", {778, 768, 1027, 694}, "page_6", "newTimer_411"),
@@ -51,7 +51,7 @@ constexpr std::array<LetterPageRow, 29> kRows{{
 
 }  // namespace
 
-const std::array<LetterPageRow, 29>& letterPageTable() { return kRows; }
+const std::array<LetterPageRow, kColouringPageCount>& letterPageTable() { return kRows; }
 
 const LetterPageRow* letterPageRow(int pageNumber) {
     if (pageNumber < kFirstColouringPage || pageNumber > kLastColouringPage) return nullptr;

@@ -25,9 +25,10 @@ struct LetterPageRow {
 
 inline constexpr int kFirstColouringPage = 3;
 inline constexpr int kLastColouringPage = 31;
+inline constexpr int kColouringPageCount = kLastColouringPage - kFirstColouringPage + 1;  // 29
 
-// The 29 rows, pages 3 to 31 in order.
-const std::array<LetterPageRow, 29>& letterPageTable();
+// The rows of pages 3 to 31, in order.
+const std::array<LetterPageRow, kColouringPageCount>& letterPageTable();
 // The row of that page, or null outside 3 to 31.
 const LetterPageRow* letterPageRow(int pageNumber);
 

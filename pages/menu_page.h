@@ -22,8 +22,8 @@ public:
     static Placement buttonPlacement(int k);
     // The timerStash key of button k's timer.
     static std::string_view buttonTimerKey(int k);
-    // The scene button k opens: "page_" + (k + 3).
-    static std::string buttonTarget(int k) { return pageSceneName(k + 3); }
+    // The scene button k opens: "page_" + (k + 3), the k-th after the page without a letter.
+    static std::string buttonTarget(int k) { return pageSceneName(kFirstColouringPage + k); }
 
     // The link buttons and their addresses, from the top of the right column,
     // then the information button.

@@ -9,6 +9,7 @@
 #include "core/page_object.h"
 #include "engine/display.h"
 #include "engine/scene.h"
+#include "pages/letter_page_table.h"
 
 namespace engine {
 class Engine;
@@ -27,7 +28,7 @@ inline std::string pageSceneName(int pageNumber) { return "page_" + std::to_stri
 // The page-local state lives as long as the scene object, not its view.
 class PageScene : public engine::Scene {
 public:
-    static constexpr int kPageCount = 31;
+    static constexpr int kPageCount = kLastColouringPage;
 
     PageScene(engine::Engine& engine, BookState& book, int pageNumber);
 

@@ -4,9 +4,9 @@
 
 namespace book {
 
-CrayonPalette::CrayonPalette(int pageNumber, const PageObjects& pageObjects,
-                             BrushState& brush, MarkFade fade)
-    : keys_(*markKeysOf(pageNumber)), pageObjects_(pageObjects), brush_(brush), fade_(std::move(fade)) {}
+CrayonPalette::CrayonPalette(const PageMarkKeys& keys, const PageObjects& pageObjects, BrushState& brush,
+                             MarkFade fade)
+    : keys_(keys), pageObjects_(pageObjects), brush_(brush), fade_(std::move(fade)) {}
 
 std::shared_ptr<engine::DisplayObject> CrayonPalette::mark(int crayon) const {
     auto it = pageObjects_.find(std::string(crayonRow(crayon).mark));

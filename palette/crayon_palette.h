@@ -17,14 +17,13 @@ class CrayonPalette {
 public:
     // Starts a time-0 opacity transition on a mark and registers it in trans under key.
     using MarkFade =
-        std::function<void(std::string_view key, const std::shared_ptr<engine::DisplayObject>& mark, double alpha)>;
+        std::function<void(const std::string& key, const std::shared_ptr<engine::DisplayObject>& mark, double alpha)>;
     enum class Hiding {
         Direct,          // opacity set at once, nothing registered (the end of create)
         ByTransitions,   // fourteen registered time-0 transitions (the save)
     };
 
-    CrayonPalette(int pageNumber, const PageObjects& pageObjects, BrushState& brush,
-                  MarkFade fade);
+    CrayonPalette(const PageMarkKeys& keys, const PageObjects& pageObjects, BrushState& brush, MarkFade fade);
 
     // Crayon 1 to 14: its colour into the brush, then its mark alone shown.
     void pickCrayon(int crayon);

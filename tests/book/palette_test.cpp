@@ -1,6 +1,6 @@
 #include <set>
 
-#include "palette/mark_transition_keys.h"
+#include "pages/mark_transition_table.h"
 #include "tests/book/colouring_fixture.h"
 
 namespace {
@@ -99,7 +99,7 @@ TEST_F(PaletteTest, EveryPagesKeysFollowTheRule) {
         int last = -1, run = 0;
         for (int a = 0; a < book::kMarkActions; ++a) {
             for (int m = 1; m <= 14; ++m) {
-                const std::string_view key = book::markTransitionKey(*keys, a, m);
+                const std::string key = book::markTransitionKey(*keys, a, m);
                 ASSERT_EQ(key.size(), 17u);
                 ASSERT_EQ(key.substr(0, 14), "newTransition_");
                 const int number = numberOf(key);
