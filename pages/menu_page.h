@@ -33,7 +33,7 @@ public:
     };
     static const std::array<Link, 5>& links();
 
-    MenuPage(engine::Engine& engine, BookState& book) : PageScene(engine, book, 2) {}
+    MenuPage(engine::Engine& e, BookState& book) : PageScene(e, book, 2) {}
 
 protected:
     void build(engine::Group& view) override;

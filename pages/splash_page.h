@@ -12,7 +12,7 @@ public:
     static constexpr const char* kPicture = "p1_veltra_bg";
     static std::string pictureFile() { return imageFileFor(1, kPicture); }
 
-    SplashPage(engine::Engine& engine, BookState& book) : PageScene(engine, book, 1) {}
+    SplashPage(engine::Engine& e, BookState& book) : PageScene(e, book, 1) {}
 
     // The page's own auto-advance delay once a stream of durationMs is known:
     // raised to ceil((duration + 1000) / 1000) seconds when current x 1000 is

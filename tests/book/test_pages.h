@@ -22,8 +22,8 @@ struct Journal {
 
 class StandInPage : public book::PageScene {
 public:
-    StandInPage(engine::Engine& engine, book::BookState& book, int number, std::shared_ptr<Journal> journal)
-        : PageScene(engine, book, number), journal_(std::move(journal)) {}
+    StandInPage(engine::Engine& e, book::BookState& book, int number, std::shared_ptr<Journal> journal)
+        : PageScene(e, book, number), journal_(std::move(journal)) {}
 
     // Exposed for the tests.
     using PageScene::enterPage;

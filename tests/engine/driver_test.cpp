@@ -64,9 +64,9 @@ protected:
     Scripts() {
         testing_support::writeWav(folder.sub("tone.wav"), 200);
         engine.scenes().registerScene("page", [this] {
-            auto page = std::make_unique<Page>(engine, engine.audio().loadSound(folder.sub("tone.wav")));
-            this->page = page.get();
-            return page;
+            auto made = std::make_unique<Page>(engine, engine.audio().loadSound(folder.sub("tone.wav")));
+            page = made.get();
+            return made;
         });
         engine.addKeyListener([this](const engine::KeyEvent& e) {
             if (e.keyName != "space" || e.phase != "down") return false;

@@ -149,9 +149,9 @@ INSTANTIATE_TEST_SUITE_P(
                     logTaps(*group, log);
                     v.insert(group);
                 }, {"child", "group"}}),
-    [](const ::testing::TestParamInfo<HitCase>& info) {
+    [](const ::testing::TestParamInfo<HitCase>& hitCase) {
         std::string name;
-        for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        for (const char* c = hitCase.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
         return name;
     });
 
