@@ -14,8 +14,8 @@ namespace {
 class Zigzag {
 public:
     void next(double& x, double& y) {
-        x = 660 + 8.0 * (step_ % 90);
-        y = 330 + 8.0 * ((step_ / 90) % 90);
+        x = 660 + 8.0 * static_cast<double>(step_ % 90);
+        y = 330 + 8.0 * static_cast<double>((step_ / 90) % 90);
         ++step_;
     }
 

@@ -70,7 +70,7 @@ std::string Files::xdgPicturesFolder() {
         if (line.rfind(key, 0) != 0) continue;
         std::string value = line.substr(key.size());
         if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
-        if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);
+        if (value.rfind("$HOME", 0) == 0) value.replace(0, 5, home);
         if (!value.empty() && value != home && value != home + "/") return value;
     }
     return home + "/Pictures";

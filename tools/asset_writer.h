@@ -12,7 +12,7 @@ namespace assets {
 // picture that is not in the inventory at exactly its size.
 class AssetWriter {
 public:
-    explicit AssetWriter(std::filesystem::path root);
+    explicit AssetWriter(const std::filesystem::path& root);
 
     void image(const std::string& file, const draw::Canvas& picture);
     std::filesystem::path audioPath(const std::string& file) const;

@@ -45,8 +45,9 @@ protected:
 
     // The book as a child process in folders of its own, its output in a file.
     void start(const std::vector<std::string>& extraArgs, bool window) {
-        std::vector<std::string> args{BOOK_BINARY_DIR "/colouring-book", "--documents", folder.sub("documents"),
-                                      "--temporary", folder.sub("temporary"), "--pictures", folder.sub("pictures")};
+        const std::string program = BOOK_BINARY_DIR "/colouring-book";
+        std::vector<std::string> args{program,       "--documents",           folder.sub("documents"), "--temporary",
+                                      folder.sub("temporary"), "--pictures", folder.sub("pictures")};
         args.insert(args.end(), extraArgs.begin(), extraArgs.end());
         // Headless needs no display; a window needs a real video driver. Where no
         // session bus runs, none is started through the display for the test

@@ -38,7 +38,7 @@ void logTaps(DisplayObject& object, Log& log, bool handled = true) {
 class Input : public engine_testing::HeadlessEngine, public ::testing::Test {
 protected:
     // Shows a scene whose view build fills.
-    Group& showScene(std::function<void(Group&)> build) {
+    Group& showScene(const std::function<void(Group&)>& build) {
         engine.scenes().registerScene("S", [this, build] { return std::make_unique<ProbeScene>(events, build); });
         engine.scenes().gotoScene("S");
         return *engine.scenes().currentScene()->view();

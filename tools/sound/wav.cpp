@@ -57,6 +57,7 @@ void encodeMp3(const std::filesystem::path& wav, const std::filesystem::path& mp
     std::vector<std::string> args{"lame", "--quiet", "--noreplaygain", "--cbr", "-b", "96", "-m", "m",
                                   "-q", "2", "--resample", "44.1", in, outPath};
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     pid_t pid = 0;
