@@ -22,14 +22,11 @@ void DrawingCanvas::placeCanvasRect(engine::Group& view, double width, double he
 }
 
 void DrawingCanvas::wireCanvas(BookState& book, const std::shared_ptr<engine::Group>& view,
-                               std::weak_ptr<const bool> pageAlive) {
+                               const engine::Scene& page) {
     book.reloadCanvas = 0;
     view_ = view;
-    if (auto rect = xp_canvas.lock()) {
-        rect->onTouch = [this, pageAlive = std::move(pageAlive)](const engine::TouchEvent& event) {
-            return pageAlive.expired() || onCanvasTouch(event);
-        };
-    }
+    if (auto rect = xp_canvas.lock())
+        rect->onTouch = page.whileAlive([this](const engine::TouchEvent& event) { return onCanvasTouch(event); });
     book.reloadCanvas = 1;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/display.h"
 #include "engine/input_events.h"
 #include "engine/paint_layer.h"
+#include "engine/scene.h"
 
 namespace engine {
 class Console;
@@ -62,9 +63,9 @@ public:
     // The step of create that makes the canvas rectangle; the brush turns
     // white, 15 wide, opaque on the way.
     void placeCanvasRect(engine::Group& view, double width, double height, double x, double y);
-    // show "did": attaches onCanvasTouch to this entry's rectangle, with
-    // reloadCanvas 0 while it does and 1 once it is wired.
-    void wireCanvas(BookState& book, const std::shared_ptr<engine::Group>& view, std::weak_ptr<const bool> pageAlive);
+    // show "did": attaches onCanvasTouch to this entry's rectangle, while the
+    // page lives, with reloadCanvas 0 while it does and 1 once it is wired.
+    void wireCanvas(BookState& book, const std::shared_ptr<engine::Group>& view, const engine::Scene& page);
     // Every touch is reported handled, whatever it drew.
     bool onCanvasTouch(const engine::TouchEvent& event);
     // hide "will": every stroke group off the display and destroyed, the paint

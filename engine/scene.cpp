@@ -112,7 +112,10 @@ void SceneManager::startChange(const std::string& name, Effect effect, double ti
     current_ = name;
     change_ = Change{leaving, name, effect, nowMs_, timeMs};
     if (changeStart_) changeStart_();
-    if (Scene* a = getScene(leaving)) a->hide(Phase::Will);
+    if (Scene* a = getScene(leaving)) {
+        ++a->visit_;
+        a->hide(Phase::Will);
+    }
     if (Scene* b = getScene(name)) b->show(Phase::Will);
     inSyncChange_ = false;
     if (effect == Effect::None || timeMs <= 0 || leaving.empty()) {

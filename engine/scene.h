@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "display.h"
@@ -31,15 +33,40 @@ public:
     const std::string& sceneName() const { return name_; }
     // Null while the scene has no view.
     const std::shared_ptr<Group>& view() const { return view_; }
-    // Expires when the scene object is destroyed: deferred actions check it
-    // before they touch the scene.
+    // Expires when the scene object is destroyed.
     std::weak_ptr<const bool> lifetime() const { return alive_; }
+
+    // Work this scene leaves for later (a timer's action, a listener on an
+    // object that may outlive the scene): fn, made to run only while this
+    // scene object lives. Once it is gone the wrapper does nothing, and a
+    // listener reports its event handled.
+    template <typename Fn>
+    auto whileAlive(Fn fn) const {
+        return [alive = lifetime(), fn = std::move(fn)](auto&&... args) {
+            using Result = decltype(fn(std::forward<decltype(args)>(args)...));
+            if constexpr (std::is_void_v<Result>) {
+                if (!alive.expired()) fn(std::forward<decltype(args)>(args)...);
+            } else {
+                static_assert(std::is_same_v<Result, bool>, "a listener tells whether it handled the event");
+                return alive.expired() || fn(std::forward<decltype(args)>(args)...);
+            }
+        };
+    }
+    // The same, and only in this visit: fn does nothing once the scene has
+    // hidden since, even when it comes back on the screen.
+    template <typename Fn>
+    auto inThisVisit(Fn fn) const {
+        return whileAlive([this, visit = visit_, fn = std::move(fn)] {
+            if (visit == visit_) fn();
+        });
+    }
 
 private:
     friend class SceneManager;
     std::string name_;
     std::shared_ptr<Group> view_;
     std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
+    unsigned visit_ = 0;  // moves on just before every hide "will"
 };
 
 using SceneFactory = std::function<std::unique_ptr<Scene>()>;

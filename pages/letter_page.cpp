@@ -103,7 +103,7 @@ void LetterPage::build(engine::Group& view) {
 }
 
 void LetterPage::ownShowSteps() {
-    canvas.wireCanvas(book(), view(), lifetime());
+    canvas.wireCanvas(book(), view(), *this);
     restoreSnapshot();
     takePictureSlot = [this] { takePicture(); };
     wireControls();
@@ -125,12 +125,11 @@ void LetterPage::wireControls() {
         const std::string name(kWiring[i].object);
         auto control = pageObject(name);
         if (!control) continue;
-        control->onTap = [this, i, name, alive = lifetime()](const engine::TapEvent&) {
-            if (alive.expired()) return true;
+        control->onTap = whileAlive([this, i, name](const engine::TapEvent&) {
             // What the slot holds now, with the control the page holds now.
             if (const Action action = actionSlots[i]) action(pageObject(name));
             return true;
-        };
+        });
     }
 }
 

@@ -44,7 +44,6 @@ void PageScene::show(engine::Phase phase) {
 
 void PageScene::hide(engine::Phase phase) {
     if (phase != engine::Phase::Will) return;
-    ++visit_;
     book().reloadCanvas = 0;
     clearStrokesStep();
     book().cancelAllTimers(engine);
@@ -89,17 +88,8 @@ std::shared_ptr<engine::Image> PageScene::placeImage(engine::Group& view, const 
     return image;
 }
 
-std::function<void()> PageScene::whileAlive(std::function<void()> action) const {
-    return [alive = lifetime(), action = std::move(action)] {
-        if (!alive.expired()) action();
-    };
-}
-
 engine::TimerId PageScene::startTimer(const std::string& key, double delayMs, std::function<void()> action) {
-    auto inThisVisit = [this, visit = visit_, action = std::move(action)] {
-        if (visit == visit_) action();
-    };
-    const engine::TimerId id = engine.performWithDelay(delayMs, whileAlive(std::move(inThisVisit)));
+    const engine::TimerId id = engine.performWithDelay(delayMs, inThisVisit(std::move(action)));
     book().timerStash.store(key, id);
     return id;
 }

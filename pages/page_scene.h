@@ -73,8 +73,6 @@ protected:
     engine::TimerId startTimer(const std::string& key, double delayMs, std::function<void()> action);
     engine::TransitionId startTransition(const std::string& key, const std::shared_ptr<engine::DisplayObject>& object,
                                          double alpha, double timeMs, double delayMs = 0);
-    // Runs action later only while this scene object lives (for timers kept nowhere).
-    std::function<void()> whileAlive(std::function<void()> action) const;
 
     // Removes a loaded scene's view, keeping its object, then goes there.
     void enterPage(const std::string& name, engine::Effect effect);
@@ -91,7 +89,6 @@ protected:
 
 private:
     BookState& book_;
-    unsigned visit_ = 0;  // moves on at every hide "will"
 };
 
 }  // namespace book

@@ -14,9 +14,7 @@ void ReloadScene::create(engine::Group& view) {
 void ReloadScene::show(engine::Phase phase) {
     if (phase != engine::Phase::Did) return;
     // Kept in no registry, so no page's hide cancels it.
-    engine_.performWithDelay(250, [this, alive = lifetime()] {
-        if (!alive.expired()) reloadPreviousScene();
-    });
+    engine_.performWithDelay(250, whileAlive([this] { reloadPreviousScene(); }));
 }
 
 void ReloadScene::reloadPreviousScene() {

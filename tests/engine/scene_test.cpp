@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -216,4 +217,37 @@ TEST_F(Scenes, AGoToAnUnknownSceneIsRefused) {
     EXPECT_FALSE(scenes.gotoScene("nowhere"));
     EXPECT_EQ(scenes.currentSceneName(), "A");
     EXPECT_TRUE(console.contains("scene not found: nowhere"));
+}
+
+// Work a scene leaves for later: whileAlive runs while the scene object lives,
+// inThisVisit only until the scene next hides; a listener of a scene that is
+// gone reports its event handled.
+TEST_F(Scenes, LeftWorkRunsWhileItsSceneLivesOrInItsVisit) {
+    struct Case {
+        const char* what;
+        std::function<void()> leave;
+        bool alive, inVisit;
+    };
+    const Case cases[] = {
+        {"stays", [] {}, true, true},
+        {"hides", [this] { showNow("B"); }, true, false},
+        {"hides and comes back", [this] { showNow("B"), showNow("A"); }, true, false},
+        {"is removed", [this] { showNow("B"), scenes.removeScene("A", false); }, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        showNow("A");
+        int ranAlive = 0, ranInVisit = 0;
+        const engine::Scene& a = *scenes.getScene("A");
+        auto action = a.whileAlive([&] { ++ranAlive; });
+        auto actionInVisit = a.inThisVisit([&] { ++ranInVisit; });
+        auto listener = a.whileAlive([](int) { return false; });
+        c.leave();
+        action();
+        actionInVisit();
+        EXPECT_EQ(ranAlive, c.alive);
+        EXPECT_EQ(ranInVisit, c.inVisit);
+        EXPECT_EQ(listener(0), !c.alive);
+        scenes.clear();
+    }
 }
