@@ -192,7 +192,8 @@ void Engine::dispatchTouch(TouchPhase phase, double x, double y, std::int64_t fi
 
     if (phase == TouchPhase::Began || phase == TouchPhase::Moved) {
         // While an alert is open touches go nowhere.
-        if (alerts_.empty()) deliverTouch(event, [this, finger](DisplayObject& o) { hear(finger, o); });
+        if (alerts_.empty())
+            deliver(event, &DisplayObject::onTouch, [this, finger](DisplayObject& o) { hear(finger, o); });
         return;
     }
     const bool tapped = phase == TouchPhase::Ended && !state.moved;
@@ -207,12 +208,12 @@ void Engine::dispatchTouch(TouchPhase phase, double x, double y, std::int64_t fi
         return;
     }
     std::vector<const DisplayObject*> told;
-    deliverTouch(event, [&told](DisplayObject& o) { told.push_back(&o); });
+    deliver(event, &DisplayObject::onTouch, [&told](DisplayObject& o) { told.push_back(&o); });
     tellEnd(heard, event, told);
     // A tap belongs to the scene the finger came down on: if the touch took
     // the app to another scene, the new one does not hear it.
     const Scene* now = scenes_.interactiveScene();
-    if (tapped && now && tapScene.lock() == now->lifetime().lock()) deliverTap(TapEvent{x, y});
+    if (tapped && now && tapScene.lock() == now->lifetime().lock()) deliver(TapEvent{x, y}, &DisplayObject::onTap);
 }
 
 void Engine::hear(std::int64_t finger, DisplayObject& object) {
@@ -243,30 +244,20 @@ void Engine::cancelTouches() {
     for (const auto& [heard, end] : ends) tellEnd(heard, end, {});
 }
 
-void Engine::deliverTouch(const TouchEvent& event, const std::function<void(DisplayObject&)>& reached) {
+template <typename Event>
+void Engine::deliver(const Event& event, std::function<bool(const Event&)> DisplayObject::*listener,
+                     const std::function<void(DisplayObject&)>& reached) {
     Scene* scene = scenes_.interactiveScene();
     if (!scene || !scene->view()) return;
     auto view = scene->view();
     dispatchDown(
-        *view, event.x, event.y, [](const DisplayObject& o) { return bool(o.onTouch); },
+        *view, event.x, event.y, [listener](const DisplayObject& o) { return bool(o.*listener); },
         [&](DisplayObject& o) {
+            // The object and its listener stay while it runs, whatever it removes.
             auto keep = o.shared_from_this();
-            auto listener = o.onTouch;
-            reached(o);
-            return listener(event);
-        });
-}
-
-void Engine::deliverTap(const TapEvent& event) {
-    Scene* scene = scenes_.interactiveScene();
-    if (!scene || !scene->view()) return;
-    auto view = scene->view();
-    dispatchDown(
-        *view, event.x, event.y, [](const DisplayObject& o) { return bool(o.onTap); },
-        [&](DisplayObject& o) {
-            auto keep = o.shared_from_this();
-            auto listener = o.onTap;
-            return listener(event);
+            auto handler = o.*listener;
+            if (reached) reached(o);
+            return handler(event);
         });
 }
 

@@ -135,10 +135,13 @@ private:
     // The end of a touch to those of heard that have not had it (told) already.
     static void tellEnd(const Heard& heard, const TouchEvent& end, const std::vector<const DisplayObject*>& told);
     void cancelTouches();
-    // reached: each object whose listener is about to hear the event.
-    void deliverTouch(const TouchEvent& event, const std::function<void(DisplayObject&)>& reached);
+    // The event to the listeners of that kind (onTouch, onTap) of the objects
+    // under it in the scene that takes input, topmost first, until one handles
+    // it. reached: each object whose listener is about to hear it.
+    template <typename Event>
+    void deliver(const Event& event, std::function<bool(const Event&)> DisplayObject::*listener,
+                 const std::function<void(DisplayObject&)>& reached = {});
     void waitForWork(unsigned long long lastTicks);
-    void deliverTap(const TapEvent& event);
 
     EngineOptions options_;
     Console console_;
