@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "bench/headless_book.h"
 #include "pages/letter_page.h"
+#include "tests/support/headless_book.h"
 
 namespace fs = std::filesystem;
 
@@ -21,7 +21,7 @@ namespace {
 class PaintedPage {
 public:
     PaintedPage() {
-        engine::Engine& e = book_.engine();
+        engine::Engine& e = book_.startBookOn("page_5");
         for (int stroke = 0; stroke < 40; ++stroke) {
             const double y = 340 + 18.0 * stroke;
             e.dispatchTouch(engine::TouchPhase::Began, 660, y);
@@ -32,7 +32,7 @@ public:
     }
 
     book::LetterPage& page() { return *dynamic_cast<book::LetterPage*>(engine().scenes().getScene("page_5")); }
-    engine::Engine& engine() { return book_.engine(); }
+    engine::Engine& engine() { return *book_.engine; }
     SDL_Surface* renderOffScreen() { return engine().renderer().renderToSurface(engine().stage(false)); }
     // Drops what a capture leaves, so every round starts alike.
     void tidy() {
@@ -40,10 +40,10 @@ public:
         std::error_code ignored;
         fs::remove_all(engine().files().folders().pictures, ignored);
     }
-    std::string scratchFile(const char* name) const { return book_.folder() + "/" + name; }
+    std::string scratchFile(const char* name) const { return book_.folder.sub(name); }
 
 private:
-    HeadlessBook book_{"capture-bench", "page_5"};
+    testing_support::HeadlessBook book_{"capture-bench"};
 };
 
 void BM_TakePicture(benchmark::State& state) {

@@ -16,6 +16,7 @@
 
 #include "engine/engine.h"
 #include "engine/paint_layer.h"
+#include "tests/support/headless_engine.h"
 
 namespace fs = std::filesystem;
 
@@ -113,24 +114,10 @@ constexpr double kWidth = 24;
 class Page {
 public:
     Page() {
-        engine::EngineOptions options;
-        options.headless = true;
-        options.echoConsole = false;
-        std::string pattern = (fs::temp_directory_path() / "engine-bench-folders-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        folder_ = pattern;
-        options.folders.documents = folder_ + "/documents";
-        options.folders.temporary = folder_ + "/temporary";
-        options.folders.pictures = folder_ + "/pictures";
-        engine_ = std::make_unique<engine::Engine>(options);
+        engine_ = std::make_unique<engine::Engine>(testing_support::headlessOptions(folder_));
         engine_->scenes().registerScene("page", [this] { return std::make_unique<PageScene>(images_); });
         engine_->scenes().gotoScene("page");
         render();  // the first frame loads the textures
-    }
-    ~Page() {
-        engine_.reset();
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
     }
     engine::Group& view() { return *engine_->scenes().currentScene()->view(); }
     void render() { SDL_FreeSurface(engine_->renderer().renderToSurface(engine_->stage(true))); }
@@ -161,7 +148,7 @@ public:
 
 private:
     PageImages images_;
-    std::string folder_;
+    testing_support::TempFolder folder_{"engine-bench-folders"};
     std::unique_ptr<engine::Engine> engine_;
 };
 

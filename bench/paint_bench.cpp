@@ -6,7 +6,7 @@
 
 #include <SDL.h>
 
-#include "bench/headless_book.h"
+#include "tests/support/headless_book.h"
 
 namespace {
 
@@ -26,6 +26,7 @@ private:
 // Page 5 of the book, headless.
 class PaintedPage {
 public:
+    PaintedPage() { book_.startBookOn("page_5"); }
     // Strokes of 100 segments each, as a child paints them.
     void paint(long segments) {
         double x = 0, y = 0;
@@ -37,22 +38,22 @@ public:
             if (i % 100 == 99) touch(engine::TouchPhase::Ended, x, y);
         }
     }
-    void touch(engine::TouchPhase phase, double x, double y) { book_.engine().dispatchTouch(phase, x, y, 1); }
+    void touch(engine::TouchPhase phase, double x, double y) { book_.engine->dispatchTouch(phase, x, y, 1); }
     void move() {
         double x = 0, y = 0;
         zigzag_.next(x, y);
         touch(engine::TouchPhase::Moved, x, y);
     }
     void drawFrame() {
-        engine::Engine& e = book_.engine();
+        engine::Engine& e = *book_.engine;
         SDL_Surface* frame = e.renderer().renderToSurface(e.stage(true));
         benchmark::DoNotOptimize(frame);
         SDL_FreeSurface(frame);
     }
-    engine::Engine& engine() { return book_.engine(); }
+    engine::Engine& engine() { return *book_.engine; }
 
 private:
-    HeadlessBook book_{"paint-bench", "page_5"};
+    testing_support::HeadlessBook book_{"paint-bench"};
     Zigzag zigzag_;
 };
 

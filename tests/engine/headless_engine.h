@@ -5,26 +5,12 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/headless_engine.h"
 
 namespace engine_testing {
 
-// An engine without window or sound card, in folders of its own.
-inline engine::EngineOptions headlessOptions(const testing_support::TempFolder& folder) {
-    engine::EngineOptions options;
-    options.headless = true;
-    options.echoConsole = false;
-    options.folders.documents = folder.sub("documents");
-    options.folders.temporary = folder.sub("temporary");
-    options.folders.pictures = folder.sub("pictures");
-    options.folders.resources = BOOK_SOURCE_DIR;
-    return options;
-}
-
-struct HeadlessEngine {
-    testing_support::TempFolder folder;
-    engine::Engine engine{headlessOptions(folder)};
-};
+using testing_support::headlessOptions;
+using testing_support::HeadlessEngine;
 
 // A scene that logs its events as "name.event[.phase]", builds its view with
 // build and, after logging, calls hook with the event's log entry.

@@ -8,8 +8,9 @@ namespace testing_support {
 // A fresh folder under the system's temporary folder, removed with its content.
 class TempFolder {
 public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "book-test-XXXXXX").string();
+    // Named tag and six random characters.
+    explicit TempFolder(const std::string& tag = "book-test") {
+        std::string pattern = (std::filesystem::temp_directory_path() / (tag + "-XXXXXX")).string();
         if (!::mkdtemp(pattern.data())) std::abort();
         path_ = pattern;
     }
