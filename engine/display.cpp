@@ -99,7 +99,8 @@ void Group::insert(const ObjectPtr& object) { insertAt(std::numeric_limits<int>:
 
 void Group::insertAt(int position, const ObjectPtr& object) {
     if (!object || object.get() == this) return;
-    ObjectPtr keep = object;
+    // A copy: object may be the old parent's own entry, gone once removed there.
+    ObjectPtr keep = object;  // NOLINT(performance-unnecessary-copy-initialization)
     if (keep->parent_) keep->parent_->remove(keep);
     const int index = std::clamp(position - 1, 0, numChildren());
     children_.insert(children_.begin() + index, keep);
