@@ -6,7 +6,7 @@
 
 namespace engine {
 
-ImagePrefetch::ImagePrefetch(std::vector<std::string> paths) {
+ImagePrefetch::ImagePrefetch(const std::vector<std::string>& paths) {
     for (const auto& path : paths) decoded_[path] = nullptr;
     worker_ = std::thread([this] {
         for (auto& [path, surface] : decoded_) surface = loadPicture(path);

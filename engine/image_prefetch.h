@@ -12,7 +12,7 @@ namespace engine {
 // that the first frame waits for the slower of the two, not for both.
 class ImagePrefetch {
 public:
-    explicit ImagePrefetch(std::vector<std::string> paths);
+    explicit ImagePrefetch(const std::vector<std::string>& paths);
     ~ImagePrefetch();  // waits for the thread and frees what was not taken
     ImagePrefetch(const ImagePrefetch&) = delete;
     ImagePrefetch& operator=(const ImagePrefetch&) = delete;

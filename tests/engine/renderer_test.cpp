@@ -129,7 +129,7 @@ TEST(Renderer, TexturesGoWithTheViewsThatShowThem) {
     auto& engine = headless.engine;
     const std::string red = redPng(headless.folder.sub("red.png")), shared = redPng(headless.folder.sub("shared.png"));
     std::vector<std::string> events;
-    auto page = [&](std::vector<std::string> files, const char* text) {
+    auto page = [&](const std::vector<std::string>& files, const char* text) {
         return [&events, files, text] {
             return std::make_unique<engine_testing::ProbeScene>(events, [files, text](engine::Group& view) {
                 for (const auto& file : files) view.insert(engine::Image::make(file, 100, 100));
