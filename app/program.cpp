@@ -36,12 +36,17 @@ int main(int argc, char** argv) {
         };
         if (arg == "--headless") options.headless = true;
         else if (arg == "--simulator") options.device.environment = "simulator";
-        else if (arg == "--script") { if (!value(script)) return usage("--script needs a file"); }
-        else if (arg == "--documents") { if (!value(options.folders.documents)) return usage("--documents needs a folder"); }
-        else if (arg == "--temporary") { if (!value(options.folders.temporary)) return usage("--temporary needs a folder"); }
-        else if (arg == "--pictures") { if (!value(options.folders.pictures)) return usage("--pictures needs a folder"); }
-        else if (arg == "--resources") { if (!value(options.folders.resources)) return usage("--resources needs a folder"); }
-        else return usage("unknown option " + arg);
+        else if (arg == "--script") {
+            if (!value(script)) return usage("--script needs a file");
+        } else if (arg == "--documents") {
+            if (!value(options.folders.documents)) return usage("--documents needs a folder");
+        } else if (arg == "--temporary") {
+            if (!value(options.folders.temporary)) return usage("--temporary needs a folder");
+        } else if (arg == "--pictures") {
+            if (!value(options.folders.pictures)) return usage("--pictures needs a folder");
+        } else if (arg == "--resources") {
+            if (!value(options.folders.resources)) return usage("--resources needs a folder");
+        } else return usage("unknown option " + arg);
     }
     if (options.headless && script.empty()) return usage("--headless needs --script FILE ('-' reads standard input)");
     if (!options.headless && !script.empty()) return usage("--script runs only with --headless");

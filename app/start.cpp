@@ -2,13 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/main.h"
 #include "core/book_state.h"
 #include "core/config.h"
-#include "app/main.h"
 #include "engine/engine.h"
-#include "pages/splash_page.h"
 #include "pages/page_scene.h"
 #include "pages/register_pages.h"
+#include "pages/splash_page.h"
 
 namespace book {
 namespace {

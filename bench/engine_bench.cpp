@@ -38,7 +38,8 @@ public:
         if (fs::is_directory(images))
             for (const auto& entry : fs::directory_iterator(images))
                 if (entry.path().filename().string().rfind("zrn_crayon", 0) == 0) crayons.push_back(entry.path());
-        const bool real = crayons.size() >= 28 && fs::exists(images / "zrn_blanc.png") && fs::exists(images / "zrn_bg.png");
+        const bool real = crayons.size() >= 28 && fs::exists(images / "zrn_blanc.png") &&
+                          fs::exists(images / "zrn_bg.png");
         std::string folder = images.string();
         if (!real) {
             std::string pattern = (fs::temp_directory_path() / "engine-bench-images-XXXXXX").string();

@@ -21,8 +21,7 @@ void DrawingCanvas::placeCanvasRect(engine::Group& view, double width, double he
     xp_canvas = rect;
 }
 
-void DrawingCanvas::wireCanvas(BookState& book, const std::shared_ptr<engine::Group>& view,
-                               const engine::Scene& page) {
+void DrawingCanvas::wireCanvas(BookState& book, const std::shared_ptr<engine::Group>& view, const engine::Scene& page) {
     book.reloadCanvas = 0;
     view_ = view;
     if (auto rect = xp_canvas.lock())
@@ -59,9 +58,7 @@ bool DrawingCanvas::onCanvasTouch(const engine::TouchEvent& event) {
             }
             break;
         }
-        default:
-            strokesUnderWay.erase(event.finger);
-            break;
+        default: strokesUnderWay.erase(event.finger); break;
     }
     return true;
 }

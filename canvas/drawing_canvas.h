@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/book_state.h"
 #include "canvas/brush_state.h"
+#include "core/book_state.h"
 #include "engine/display.h"
 #include "engine/input_events.h"
 #include "engine/paint_layer.h"

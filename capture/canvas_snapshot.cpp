@@ -5,8 +5,7 @@
 
 namespace book {
 
-CanvasSnapshot::CanvasSnapshot(engine::Engine& engine, int pageNumber, PageObjects& pageObjects,
-                               Target target)
+CanvasSnapshot::CanvasSnapshot(engine::Engine& engine, int pageNumber, PageObjects& pageObjects, Target target)
     : engine_(engine), pageNumber_(pageNumber), pageObjects_(pageObjects), target_(std::move(target)) {}
 
 std::string CanvasSnapshot::fileName(int pageNumber) { return "canvas_p" + std::to_string(pageNumber) + ".jpg"; }

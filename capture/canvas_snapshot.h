@@ -26,8 +26,7 @@ public:
         std::function<void(engine::Group& view)> placeFreshLetter;
     };
 
-    CanvasSnapshot(engine::Engine& engine, int pageNumber, PageObjects& pageObjects,
-                   Target target);
+    CanvasSnapshot(engine::Engine& engine, int pageNumber, PageObjects& pageObjects, Target target);
 
     // "canvas_p" + page number + ".jpg", in the temporary folder.
     static std::string fileName(int pageNumber);

@@ -6,9 +6,9 @@ namespace book {
 namespace {
 
 constexpr std::array<std::string_view, 17> kLeftOut{
-    "zrn_save",     "zrn_crayon2",  "zrn_crayon3",  "zrn_crayon1",  "zrn_reaload", "zrn_xbtn",
-    "zrn_crayon4",  "zrn_crayon5",  "zrn_crayon6",  "zrn_crayon7",  "zrn_crayon11", "zrn_crayon12",
-    "zrn_crayon13", "zrn_crayon14", "zrn_crayon10", "zrn_crayon8",  "zrn_crayon9",
+    "zrn_save",     "zrn_crayon2",  "zrn_crayon3",  "zrn_crayon1", "zrn_reaload",  "zrn_xbtn",
+    "zrn_crayon4",  "zrn_crayon5",  "zrn_crayon6",  "zrn_crayon7", "zrn_crayon11", "zrn_crayon12",
+    "zrn_crayon13", "zrn_crayon14", "zrn_crayon10", "zrn_crayon8", "zrn_crayon9",
 };
 
 }  // namespace
@@ -35,10 +35,8 @@ void PictureSaving::takePicture() {
     playShutterSound();
     setLeftOutAlpha(true);
     const engine::CaptureResult picture = engine_.capture().screenToLibrary();
-    if (picture.saved)
-        engine_.alerts().show("Success", "Photo Saved to your Library!", {"OK"});
-    else
-        engine_.alerts().show("Not Saved", "The picture could not be saved to your Library.", {"OK"});
+    if (picture.saved) engine_.alerts().show("Success", "Photo Saved to your Library!", {"OK"});
+    else engine_.alerts().show("Not Saved", "The picture could not be saved to your Library.", {"OK"});
     if (picture.image) picture.image->removeSelf();
     setLeftOutAlpha(false);
 }
@@ -55,8 +53,8 @@ void PictureSaving::playShutterSound() {
     // The page holds one shutter sound at a time: an earlier picture's goes first.
     releaseShutterSound();
     auto& audio = engine_.audio();
-    pageSettings_.cam_shutter =
-        audio.loadSound(engine_.files().resourcePath(book_.audioDir + std::string(kShutterSound)));
+    pageSettings_.cam_shutter = audio.loadSound(
+        engine_.files().resourcePath(book_.audioDir + std::string(kShutterSound)));
     engine::PlayOptions once;
     once.channel = kShutterChannel;
     audio.play(pageSettings_.cam_shutter, once);

@@ -133,7 +133,8 @@ AlertLayout layoutAlert(const std::string& title, const std::string& text, const
 
     y = layout.box.yMax - Layout::kPadding - buttonsHeight;
     for (std::size_t i = 0; i < count; ++i) {
-        const double x0 = layout.stacked ? left + Layout::kPadding : left + Layout::kPadding + double(i) * (cell + Layout::kButtonGap);
+        const double x0 = layout.stacked ? left + Layout::kPadding
+                                         : left + Layout::kPadding + double(i) * (cell + Layout::kButtonGap);
         const double w = layout.stacked ? inner : cell;
         const Bounds b{x0, y, x0 + w, y + heights[i]};
         layout.buttons.push_back(b);

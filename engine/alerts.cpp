@@ -10,8 +10,8 @@ AlertId Alerts::show(std::string title, std::string text, std::vector<std::strin
                      std::function<void(const AlertAnswer&)> handler) {
     const AlertId id = nextId_++;
     AlertLayout layout = layoutAlert(title, text, buttons, measure_);
-    open_.push_back(Alert{id, std::move(title), std::move(text), std::move(buttons), std::move(handler),
-                          std::move(layout)});
+    open_.push_back(
+        Alert{id, std::move(title), std::move(text), std::move(buttons), std::move(handler), std::move(layout)});
     DisplayObject::touchRevision();  // alerts are drawn: the screen changed
     return id;
 }

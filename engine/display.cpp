@@ -45,17 +45,41 @@ void DisplayObject::changed() {
     ++root->treeRevision_;
 }
 
-void DisplayObject::setX(double x) { x_ = x; changed(); }
-void DisplayObject::setY(double y) { y_ = y; changed(); }
-void DisplayObject::setPosition(double x, double y) { x_ = x; y_ = y; changed(); }
+void DisplayObject::setX(double x) {
+    x_ = x;
+    changed();
+}
+void DisplayObject::setY(double y) {
+    y_ = y;
+    changed();
+}
+void DisplayObject::setPosition(double x, double y) {
+    x_ = x;
+    y_ = y;
+    changed();
+}
 void DisplayObject::setAlpha(double alpha) {
     alpha_ = std::clamp(alpha, 0.0, 1.0);
     changed();
 }
-void DisplayObject::setScale(double xs, double ys) { xScale_ = xs; yScale_ = ys; changed(); }
-void DisplayObject::setVisible(bool visible) { visible_ = visible; changed(); }
-void DisplayObject::setDrawnByLayer(bool value) { drawnByLayer_ = value; changed(); }
-void DisplayObject::setSize(double w, double h) { width_ = w; height_ = h; changed(); }
+void DisplayObject::setScale(double xs, double ys) {
+    xScale_ = xs;
+    yScale_ = ys;
+    changed();
+}
+void DisplayObject::setVisible(bool visible) {
+    visible_ = visible;
+    changed();
+}
+void DisplayObject::setDrawnByLayer(bool value) {
+    drawnByLayer_ = value;
+    changed();
+}
+void DisplayObject::setSize(double w, double h) {
+    width_ = w;
+    height_ = h;
+    changed();
+}
 
 void DisplayObject::removeSelf() {
     if (!parent_) return;
@@ -140,8 +164,9 @@ Bounds Group::contentBounds() const {
     for (const auto& child : children_) {
         Bounds b = child->contentBounds();
         if (!any) total = b;
-        else total = {std::min(total.xMin, b.xMin), std::min(total.yMin, b.yMin), std::max(total.xMax, b.xMax),
-                      std::max(total.yMax, b.yMax)};
+        else
+            total = {std::min(total.xMin, b.xMin), std::min(total.yMin, b.yMin), std::max(total.xMax, b.xMax),
+                     std::max(total.yMax, b.yMax)};
         any = true;
     }
     if (!any) {
@@ -167,31 +192,51 @@ Image::~Image() {
 
 // ---- Shapes
 
-void Rect::setFill(const Color& color) { fill_ = color; changed(); }
+void Rect::setFill(const Color& color) {
+    fill_ = color;
+    changed();
+}
 
 std::shared_ptr<Circle> Circle::make(double x, double y, double radius) {
     auto circle = std::shared_ptr<Circle>(new Circle(radius));
     circle->setPosition(x, y);
     return circle;
 }
-void Circle::setFill(const Color& color) { fill_ = color; changed(); }
+void Circle::setFill(const Color& color) {
+    fill_ = color;
+    changed();
+}
 
 std::shared_ptr<Line> Line::make(double x1, double y1, double x2, double y2) {
     auto line = std::shared_ptr<Line>(new Line());
     line->points_ = {{x1, y1}, {x2, y2}};
     return line;
 }
-void Line::append(double x, double y) { points_.push_back({x, y}); changed(); }
-void Line::setStroke(const Color& color) { stroke_ = color; changed(); }
-void Line::setStrokeWidth(double width) { strokeWidth_ = width; changed(); }
+void Line::append(double x, double y) {
+    points_.push_back({x, y});
+    changed();
+}
+void Line::setStroke(const Color& color) {
+    stroke_ = color;
+    changed();
+}
+void Line::setStrokeWidth(double width) {
+    strokeWidth_ = width;
+    changed();
+}
 
 Bounds Line::contentBounds() const {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     for (std::size_t i = 0; i < points_.size(); ++i) {
         const auto& p = points_[i];
-        if (i == 0) { x0 = x1 = p.x; y0 = y1 = p.y; }
-        x0 = std::min(x0, p.x); x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y); y1 = std::max(y1, p.y);
+        if (i == 0) {
+            x0 = x1 = p.x;
+            y0 = y1 = p.y;
+        }
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
     }
     const double h = strokeWidth_ / 2;
     return localToDesign(x0 - h, y0 - h, x1 + h, y1 + h);
@@ -215,6 +260,9 @@ std::shared_ptr<Text> Text::make(std::string text, double x, double y, double fo
     object->setPosition(x, y);
     return object;
 }
-void Text::setFill(const Color& color) { fill_ = color; changed(); }
+void Text::setFill(const Color& color) {
+    fill_ = color;
+    changed();
+}
 
 }  // namespace engine

@@ -123,9 +123,7 @@ int runScript(Engine& engine, std::istream& script, std::ostream& err) {
         switch (runScriptLine(driver, line, why)) {
             case LineOutcome::Ran: break;
             case LineOutcome::Quit: return 0;
-            case LineOutcome::Bad:
-                err << "script line " << number << ": " << why << ": " << line << "\n";
-                return 2;
+            case LineOutcome::Bad: err << "script line " << number << ": " << why << ": " << line << "\n"; return 2;
         }
     }
     return stopSignal() ? stopExitCode() : 0;

@@ -77,8 +77,7 @@ Engine::Engine(EngineOptions options)
     if (options_.endOnStopSignals) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0)
         console_.print(std::string("SDL could not start: ") + SDL_GetError());
-    else
-        sdlStarted_ = true;
+    else sdlStarted_ = true;
     if (options_.endOnStopSignals) {
         // The quit event wakes a loop that waits for events.
         const bool canWake = sdlStarted_;
@@ -91,8 +90,7 @@ Engine::Engine(EngineOptions options)
     }
     TTF_Init();
 
-    bool audioOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                     Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
+    bool audioOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
     if (audioOpen) {
         Mix_Init(MIX_INIT_MP3);
         Mix_AllocateChannels(Audio::kChannels + 1);
@@ -115,13 +113,14 @@ Engine::Engine(EngineOptions options)
     } else {
         device_.pixelHeight = options_.device.pixelHeight;
     }
-    renderer_ = std::make_unique<Renderer>(console_, window_,
-                                           findFont({"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                                                     "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                                                     "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"}),
-                                           findFont({"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                                                     "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf"}),
-                                           std::move(firstImages));
+    renderer_ = std::make_unique<Renderer>(
+        console_, window_,
+        findFont({"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                  "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                  "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"}),
+        findFont({"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                  "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf"}),
+        std::move(firstImages));
     alerts_.setTextMeasure([renderer = renderer_.get()](const std::string& text, double size, bool bold) {
         return renderer->textWidth(text, size, bold);
     });
@@ -181,8 +180,8 @@ void Engine::dispatchTouch(TouchPhase phase, double x, double y, std::int64_t fi
     if (fresh || phase == TouchPhase::Began) {
         const Scene* scene = scenes_.interactiveScene();
         // A touch whose start was never seen is no tap.
-        entry->second = FingerState{x, y, x, y, phase != TouchPhase::Began,
-                                    scene ? scene->lifetime() : std::weak_ptr<const bool>(), {}};
+        entry->second = FingerState{
+            x, y, x, y, phase != TouchPhase::Began, scene ? scene->lifetime() : std::weak_ptr<const bool>(), {}};
     }
     FingerState& state = entry->second;
     const TouchEvent event{phase, x, y, state.xStart, state.yStart, finger};
@@ -358,7 +357,7 @@ void Engine::pumpEvents(bool& quit) {
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
-                const TouchPhase phase = e.type == SDL_FINGERDOWN   ? TouchPhase::Began
+                const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
                                          : e.type == SDL_FINGERUP ? TouchPhase::Ended
                                                                   : TouchPhase::Moved;
                 dispatchTouch(phase, e.tfinger.x * kDesignWidth, e.tfinger.y * kDesignHeight,

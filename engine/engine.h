@@ -29,9 +29,9 @@ struct SDL_Window;
 namespace engine {
 
 struct EngineOptions {
-    bool headless = false;     // no window, no sound card: SDL's dummy drivers
-    Folders folders;           // empty fields take the desktop defaults
-    DeviceInfo device;         // pixelHeight is taken from the window when shown
+    bool headless = false;  // no window, no sound card: SDL's dummy drivers
+    Folders folders;        // empty fields take the desktop defaults
+    DeviceInfo device;      // pixelHeight is taken from the window when shown
     std::string appName = "Colouring Book";
     int windowWidth = 1024, windowHeight = 768;
     bool echoConsole = true;
@@ -123,9 +123,9 @@ public:
 private:
     struct FingerState {
         double xStart, yStart;
-        double x, y;           // where it was last
-        bool moved = false;    // too far for a tap, or cancelled
-        std::weak_ptr<const bool> scene;  // the scene that took input when the finger came down
+        double x, y;                                      // where it was last
+        bool moved = false;                               // too far for a tap, or cancelled
+        std::weak_ptr<const bool> scene;                  // the scene that took input when the finger came down
         std::vector<std::weak_ptr<DisplayObject>> heard;  // whose listener this touch reached
     };
     using Heard = std::vector<std::weak_ptr<DisplayObject>>;

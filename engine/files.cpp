@@ -35,7 +35,7 @@ TemporaryFolder openTemporaryFolder(const std::string& named, const std::string&
 }
 
 bool exists(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     return ::stat(path.c_str(), &st) == 0;
 }
 
@@ -55,7 +55,7 @@ bool Files::makeFolders(const std::string& path, unsigned mode) {
             if (::mkdir(partial.c_str(), mode) != 0 && errno != EEXIST) return false;
         }
     }
-    struct stat st{};
+    struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 

@@ -7,8 +7,8 @@ namespace engine {
 namespace {
 
 bool samePlace(const DrawItem& a, const DrawItem& b) {
-    return a.key == b.key && a.ox == b.ox && a.oy == b.oy && a.sx == b.sx && a.sy == b.sy && a.x == b.x &&
-           a.y == b.y && a.xScale == b.xScale && a.yScale == b.yScale && a.alpha == b.alpha;
+    return a.key == b.key && a.ox == b.ox && a.oy == b.oy && a.sx == b.sx && a.sy == b.sy && a.x == b.x && a.y == b.y &&
+           a.xScale == b.xScale && a.yScale == b.yScale && a.alpha == b.alpha;
 }
 
 // A paint layer that stayed where it was and only took marks changes only where they went.

@@ -100,13 +100,14 @@ public:
     Naming name(const std::string& path) {
         if (way_ == Way::Link) {
             // FAT, exFAT and many FUSE mounts have no hard links.
-            const Naming result = outcome(calls_.link(scratch_.path.c_str(), path.c_str()), {EPERM, EOPNOTSUPP, ENOSYS});
+            const Naming result = outcome(calls_.link(scratch_.path.c_str(), path.c_str()),
+                                          {EPERM, EOPNOTSUPP, ENOSYS});
             if (result != Naming::Unsupported) return result;
             way_ = Way::Rename;
         }
         if (way_ == Way::Rename) {
-            const Naming result =
-                outcome(calls_.renameNoReplace(scratch_.path.c_str(), path.c_str()), {EINVAL, EOPNOTSUPP, ENOSYS});
+            const Naming result = outcome(calls_.renameNoReplace(scratch_.path.c_str(), path.c_str()),
+                                          {EINVAL, EOPNOTSUPP, ENOSYS});
             if (result != Naming::Unsupported) return result;
             way_ = Way::WriteInPlace;
         }

@@ -32,8 +32,9 @@ void PaintLayer::ensureSurface() {
 
 void PaintLayer::extend(Bounds& b, int x0, int y0, int x1, int y1) {
     if (b.width() <= 0) b = {double(x0), double(y0), double(x1), double(y1)};
-    else b = {std::min(b.xMin, double(x0)), std::min(b.yMin, double(y0)), std::max(b.xMax, double(x1)),
-              std::max(b.yMax, double(y1))};
+    else
+        b = {std::min(b.xMin, double(x0)), std::min(b.yMin, double(y0)), std::max(b.xMax, double(x1)),
+             std::max(b.yMax, double(y1))};
 }
 
 void PaintLayer::blendSpan(int y, int x0, int x1, const Color& color, const float* coverage) {
@@ -64,7 +65,9 @@ float edgeCoverage(double r, double d) { return float(std::clamp(r + 0.5 - d, 0.
 void PaintLayer::stampDisc(double cx, double cy, double radius, const Color& color) {
     ensureSurface();
     if (!surface_ || radius <= 0) return;
-    cx *= kScale; cy *= kScale; radius *= kScale;
+    cx *= kScale;
+    cy *= kScale;
+    radius *= kScale;
     const int x0 = std::max(0, int(std::floor(cx - radius - 1))), x1 = std::min(kW, int(std::ceil(cx + radius + 1)));
     const int y0 = std::max(0, int(std::floor(cy - radius - 1))), y1 = std::min(kH, int(std::ceil(cy + radius + 1)));
     if (x0 >= x1 || y0 >= y1) return;
@@ -81,7 +84,10 @@ void PaintLayer::stampDisc(double cx, double cy, double radius, const Color& col
 void PaintLayer::stampSegment(double ax, double ay, double bx, double by, double width, const Color& color) {
     ensureSurface();
     if (!surface_ || width <= 0) return;
-    ax *= kScale; ay *= kScale; bx *= kScale; by *= kScale;
+    ax *= kScale;
+    ay *= kScale;
+    bx *= kScale;
+    by *= kScale;
     const double half = width * kScale / 2;
     const double dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy;
     if (len2 <= 0) return;
@@ -95,7 +101,7 @@ void PaintLayer::stampSegment(double ax, double ay, double bx, double by, double
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
             const double px = x + 0.5 - ax, py = y + 0.5 - ay;
-            const double along = (px * dx + py * dy) / len;       // distance along the segment
+            const double along = (px * dx + py * dy) / len;  // distance along the segment
             const double across = std::abs(px * dy - py * dx) / len;
             const float side = edgeCoverage(half, across);
             const float ends = float(std::clamp(std::min(along + 0.5, len - along + 0.5), 0.0, 1.0));
@@ -114,7 +120,8 @@ void PaintLayer::markChanged(int x0, int y0, int x1, int y1) {
 
 void PaintLayer::clear() {
     if (surface_) SDL_FillRect(surface_, nullptr, 0);
-    if (painted_.width() > 0) markChanged(int(painted_.xMin), int(painted_.yMin), int(painted_.xMax), int(painted_.yMax));
+    if (painted_.width() > 0)
+        markChanged(int(painted_.xMin), int(painted_.yMin), int(painted_.xMax), int(painted_.yMax));
     else changed();
     painted_ = {};
 }
@@ -130,7 +137,8 @@ int PaintLayer::coverageAt(double x, double y) const {
     if (!surface_) return 0;
     const int px = int(x * kScale), py = int(y * kScale);
     if (px < 0 || py < 0 || px >= kW || py >= kH) return 0;
-    auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface_->pixels) + py * surface_->pitch);
+    auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface_->pixels) +
+                                                       py * surface_->pitch);
     return int((row[px] >> 24) & 0xff);
 }
 

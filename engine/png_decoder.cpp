@@ -34,7 +34,8 @@ bool readFile(const std::string& path, std::vector<unsigned char>& bytes) {
 }
 
 int paeth(int left, int up, int upLeft) {
-    const int toLeft = std::abs(up - upLeft), toUp = std::abs(left - upLeft), toUpLeft = std::abs(left + up - 2 * upLeft);
+    const int toLeft = std::abs(up - upLeft), toUp = std::abs(left - upLeft),
+              toUpLeft = std::abs(left + up - 2 * upLeft);
     const int nearer = toUp <= toUpLeft ? up : upLeft;
     return toLeft <= toUp && toLeft <= toUpLeft ? left : nearer;
 }
@@ -59,7 +60,8 @@ bool unfilterRow(unsigned char filter, const unsigned char* __restrict in, const
         case 3:
             for (std::size_t c = 0; c < n; ++c) row[c] = byte(in[c] + (above[c] >> 1));
             for (std::size_t i = n; i < stride; i += n)
-                for (std::size_t c = 0; c < n; ++c) row[i + c] = byte(in[i + c] + ((row[i + c - n] + above[i + c]) >> 1));
+                for (std::size_t c = 0; c < n; ++c)
+                    row[i + c] = byte(in[i + c] + ((row[i + c - n] + above[i + c]) >> 1));
             return true;
         case 4:
             for (std::size_t c = 0; c < n; ++c) row[c] = byte(in[c] + above[c]);  // paeth(0, up, 0) is up
@@ -125,8 +127,8 @@ SDL_Surface* decodeRgbaPng(const std::string& path) {
     libdeflate_decompressor* inflater = filtered ? libdeflate_alloc_decompressor() : nullptr;
     if (!inflater) return nullptr;
     std::size_t produced = 0;
-    const libdeflate_result inflated =
-        libdeflate_zlib_decompress(inflater, compressed.data(), compressed.size(), filtered.get(), size, &produced);
+    const libdeflate_result inflated = libdeflate_zlib_decompress(inflater, compressed.data(), compressed.size(),
+                                                                  filtered.get(), size, &produced);
     libdeflate_free_decompressor(inflater);
     if (inflated != LIBDEFLATE_SUCCESS || produced != size) return nullptr;
 

@@ -70,11 +70,16 @@ void Renderer::createOffScreen(int width, int height) {
 
 Renderer::~Renderer() {
     dropKeptTextures();
-    for (auto& [k, t] : fileTextures_) if (t.texture) SDL_DestroyTexture(t.texture);
-    for (auto& [k, t] : ownedTextures_) if (t.texture) SDL_DestroyTexture(t.texture);
-    for (auto& [k, t] : objectTexts_) if (t.texture) SDL_DestroyTexture(t.texture);
-    for (auto& [k, t] : textTextures_) if (t) SDL_DestroyTexture(t);
-    for (auto& [k, f] : fonts_) if (f) TTF_CloseFont(f);
+    for (auto& [k, t] : fileTextures_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [k, t] : ownedTextures_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [k, t] : objectTexts_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [k, t] : textTextures_)
+        if (t) SDL_DestroyTexture(t);
+    for (auto& [k, f] : fonts_)
+        if (f) TTF_CloseFont(f);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (headlessSurface_) SDL_FreeSurface(headlessSurface_);
 }
@@ -186,8 +191,10 @@ void Renderer::fillDisc(double cx, double cy, double radius, const Color& color,
     for (int i = 0; i < n; ++i) {
         const double a0 = 2 * M_PI * i / n, a1 = 2 * M_PI * (i + 1) / n;
         vertices.push_back({centre, c, {0, 0}});
-        vertices.push_back({{float((cx + radius * std::cos(a0)) * sx_), float((cy + radius * std::sin(a0)) * sy_)}, c, {0, 0}});
-        vertices.push_back({{float((cx + radius * std::cos(a1)) * sx_), float((cy + radius * std::sin(a1)) * sy_)}, c, {0, 0}});
+        vertices.push_back(
+            {{float((cx + radius * std::cos(a0)) * sx_), float((cy + radius * std::sin(a0)) * sy_)}, c, {0, 0}});
+        vertices.push_back(
+            {{float((cx + radius * std::cos(a1)) * sx_), float((cy + radius * std::sin(a1)) * sy_)}, c, {0, 0}});
     }
     SDL_RenderGeometry(renderer_, nullptr, vertices.data(), int(vertices.size()), nullptr, 0);
 }
@@ -202,11 +209,13 @@ void Renderer::fillRoundedRect(const Bounds& b, double radius, const Color& colo
                                   {b.xMin + radius, b.yMax - radius, M_PI / 2},
                                   {b.xMin + radius, b.yMin + radius, M_PI},
                                   {b.xMax - radius, b.yMin + radius, 3 * M_PI / 2}};
-    std::vector<SDL_Vertex> vertices{{{float((b.xMin + b.xMax) / 2 * sx_), float((b.yMin + b.yMax) / 2 * sy_)}, c, {0, 0}}};
+    std::vector<SDL_Vertex> vertices{
+        {{float((b.xMin + b.xMax) / 2 * sx_), float((b.yMin + b.yMax) / 2 * sy_)}, c, {0, 0}}};
     for (const auto& [x, y, start] : corners)
         for (int i = 0; i <= steps; ++i) {
             const double a = start + M_PI / 2 * i / steps;
-            vertices.push_back({{float((x + radius * std::cos(a)) * sx_), float((y + radius * std::sin(a)) * sy_)}, c, {0, 0}});
+            vertices.push_back(
+                {{float((x + radius * std::cos(a)) * sx_), float((y + radius * std::sin(a)) * sy_)}, c, {0, 0}});
         }
     const int outline = static_cast<int>(vertices.size()) - 1;
     std::vector<int> indices;
@@ -282,7 +291,8 @@ void Renderer::drawPaintLayer(const PaintLayer& constLayer, double ox, double oy
     SDL_Texture*& texture = ownedTexture(constLayer);
     Bounds dirty = layer.takeChanges(textureReader_);
     if (!texture) {
-        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pixels->w, pixels->h);
+        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pixels->w,
+                                    pixels->h);
         if (!texture) return;
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         dirty = {0, 0, double(pixels->w), double(pixels->h)};
@@ -306,8 +316,7 @@ void Renderer::drawObject(const DisplayObject& object, double ox, double oy, dou
     const double cx = ox + sx * object.x(), cy = oy + sy * object.y();
     const double osx = sx * object.xScale(), osy = sy * object.yScale();
     switch (object.kind()) {
-        case DisplayObject::Kind::Group:
-            break;  // forEachDrawn hands over the leaves
+        case DisplayObject::Kind::Group: break;  // forEachDrawn hands over the leaves
         case DisplayObject::Kind::Image: {
             SDL_Texture* texture = textureFor(static_cast<const Image&>(object));
             if (!texture) break;
@@ -372,8 +381,10 @@ void Renderer::draw(const Stage& stage, double scaleX, double scaleY) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     for (const auto& view : stage.views)
-        forEachDrawn(*view, 0, 0, 1, 1, 1, [this](const DisplayObject& object, double ox, double oy, double sx,
-                                                  double sy, double alpha) { drawObject(object, ox, oy, sx, sy, alpha); });
+        forEachDrawn(*view, 0, 0, 1, 1, 1,
+                     [this](const DisplayObject& object, double ox, double oy, double sx, double sy, double alpha) {
+                         drawObject(object, ox, oy, sx, sy, alpha);
+                     });
     if (stage.banner) drawBanner(*stage.banner);
     if (stage.alerts) drawAlerts(*stage.alerts);
 }

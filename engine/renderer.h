@@ -179,13 +179,13 @@ private:
 
     // What the screen shows, kept between presents.
     Keeping keeping_ = Keeping::OnScreen;
-    bool kept_ = false;                // the screen holds the frame of shown_
+    bool kept_ = false;  // the screen holds the frame of shown_
     int keptWidth_ = 0, keptHeight_ = 0;
-    std::vector<DrawItem> shown_;      // the items of the frame on the screen (objects not to be read)
-    std::vector<DrawItem> items_;      // the frame being made
-    SDL_Texture* frame_ = nullptr;     // Keeping::InTexture: the whole frame
-    SDL_Texture* below_ = nullptr;     // what lies below the topmost paint layer, composed
-    std::vector<DrawItem> inBelow_;    // the items below_ was composed of
+    std::vector<DrawItem> shown_;    // the items of the frame on the screen (objects not to be read)
+    std::vector<DrawItem> items_;    // the frame being made
+    SDL_Texture* frame_ = nullptr;   // Keeping::InTexture: the whole frame
+    SDL_Texture* below_ = nullptr;   // what lies below the topmost paint layer, composed
+    std::vector<DrawItem> inBelow_;  // the items below_ was composed of
 };
 
 }  // namespace engine

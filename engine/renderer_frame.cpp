@@ -78,8 +78,8 @@ Bounds Renderer::pixelBox(const DisplayObject& object, double ox, double oy, dou
         case DisplayObject::Kind::Text: {
             const auto& text = static_cast<const Text&>(object);
             if (text.text().empty()) return {};
-            SDL_Texture* texture =
-                textTexture(text.text(), int(std::lround(text.fontSize() * std::abs(osy) * sy_)), false, &object);
+            SDL_Texture* texture = textTexture(text.text(), int(std::lround(text.fontSize() * std::abs(osy) * sy_)),
+                                               false, &object);
             int w = 0, h = 0;
             if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return {};
             const double hw = w / 2.0 / sx_, hh = h / 2.0 / sy_;
@@ -98,9 +98,20 @@ Bounds Renderer::pixelBox(const DisplayObject& object, double ox, double oy, dou
 void Renderer::collect(const Stage& stage, std::vector<DrawItem>& items) {
     items.clear();
     auto add = [&](const DisplayObject& object, double ox, double oy, double sx, double sy, double alpha) {
-        DrawItem item{&object, object.serial(), object.version(), ox, oy, sx, sy,
-                      object.x(), object.y(), object.xScale(), object.yScale(), alpha,
-                      pixelBox(object, ox, oy, sx, sy), {}};
+        DrawItem item{&object,
+                      object.serial(),
+                      object.version(),
+                      ox,
+                      oy,
+                      sx,
+                      sy,
+                      object.x(),
+                      object.y(),
+                      object.xScale(),
+                      object.yScale(),
+                      alpha,
+                      pixelBox(object, ox, oy, sx, sy),
+                      {}};
         if (object.kind() == DisplayObject::Kind::PaintLayer) {
             auto& layer = const_cast<PaintLayer&>(static_cast<const PaintLayer&>(object));
             const Bounds laid = layer.takeChanges(screenReader_);
@@ -146,7 +157,8 @@ bool Renderer::keepFrameOfSize(int width, int height) {
         keptWidth_ = width;
         keptHeight_ = height;
     }
-    if (keeping_ == Keeping::InTexture && !frame_) frame_ = keptTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, width, height);
+    if (keeping_ == Keeping::InTexture && !frame_)
+        frame_ = keptTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, width, height);
     return keeping_ == Keeping::OnScreen || frame_;
 }
 
@@ -161,7 +173,7 @@ bool Renderer::composeBelow(const Stage& stage, std::size_t count) {
     if (!below_) {
         // The screen's own format, so copying from it gives the very pixels drawing would.
         const Uint32 format = keeping_ == Keeping::OnScreen && window_ ? SDL_GetWindowPixelFormat(window_)
-                                                                        : Uint32(SDL_PIXELFORMAT_ARGB8888);
+                                                                       : Uint32(SDL_PIXELFORMAT_ARGB8888);
         below_ = keptTexture(renderer_, format, keptWidth_, keptHeight_);
         inBelow_.clear();
         if (!below_) return false;
@@ -231,7 +243,8 @@ void Renderer::present(const Stage& stage) {
         // A change over most of the screen is drawn whole: as cheap, and exactly the plain frame.
         const bool whole = !kept_ || !keeps || region.width() * region.height() >= 0.5 * w * h;
         const SDL_Rect r = whole ? SDL_Rect{0, 0, w, h}
-                                 : SDL_Rect{int(region.xMin), int(region.yMin), int(region.width()), int(region.height())};
+                                 : SDL_Rect{int(region.xMin), int(region.yMin), int(region.width()),
+                                            int(region.height())};
         SDL_SetRenderTarget(renderer_, frame_);
         if (whole) drawWhole(stage);
         else repair(stage, r);

@@ -156,8 +156,7 @@ void SceneManager::applyEffect(double p) {
         case Effect::SlideFromLeft:
             if (bv) bv->setX(-w * (1 - p));
             break;
-        case Effect::None:
-            break;
+        case Effect::None: break;
     }
 }
 

@@ -31,7 +31,7 @@ int openPrivateFolder(const std::string& path) {
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return -1;
     const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (descriptor < 0) return -1;
-    struct stat st{};
+    struct stat st {};
     if (::fstat(descriptor, &st) == 0 && isPrivateFolder(st)) return descriptor;
     ::close(descriptor);
     return -1;
@@ -79,18 +79,18 @@ TemporaryFolder::~TemporaryFolder() {
 }
 
 bool TemporaryFolder::isPrivate() const {
-    struct stat st{};
+    struct stat st {};
     return descriptor_ >= 0 && ::fstat(descriptor_, &st) == 0 && isPrivateFolder(st);
 }
 
 std::optional<std::vector<std::uint8_t>> TemporaryFolder::readFile(const std::string& name,
-                                                                    std::size_t maxBytes) const {
+                                                                   std::size_t maxBytes) const {
     if (!isPlainName(name) || !isPrivate()) return std::nullopt;
     // Non-blocking, so that opening a FIFO returns at once and fstat turns it away.
     const int file = ::openat(descriptor_, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
     if (file < 0) return std::nullopt;
     std::optional<std::vector<std::uint8_t>> content;
-    struct stat st{};
+    struct stat st {};
     if (::fstat(file, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
         static_cast<std::uintmax_t>(st.st_size) <= maxBytes)
         content = readToEnd(file, static_cast<std::size_t>(st.st_size));

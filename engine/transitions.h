@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
-#include <memory>
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace engine {

@@ -47,9 +47,9 @@ const std::array<LetterPage::Wiring, LetterPage::kControlCount>& LetterPage::wir
 LetterPage::LetterPage(engine::Engine& e, BookState& book, const LetterPageRow& r)
     : PageScene(e, book, r.pageNumber),
       row(r),
-      canvas(e.console(),
-             r.letterOnTop ? DrawingCanvas::LetterLookup([this] { return pageObject(std::string(*row.letterName)); })
-                           : DrawingCanvas::LetterLookup()),
+      canvas(e.console(), r.letterOnTop
+                              ? DrawingCanvas::LetterLookup([this] { return pageObject(std::string(*row.letterName)); })
+                              : DrawingCanvas::LetterLookup()),
       palette(*markKeysOf(r.pageNumber), pageObjects, canvas.brush,
               [this](const std::string& key, const ObjectPtr& mark, double alpha) {
                   startTransition(key, mark, alpha, 0, 0);

@@ -17,10 +17,10 @@ struct LetterPageRow {
     int pageNumber;                              // 3 to 31; the scene is "page_" + pageNumber
     std::optional<std::string_view> letterName;  // none on the page without a letter
     std::optional<PageRect> letterRect;
-    PageRect canvasRect;                        // as a rule the letter's own
-    std::optional<std::string_view> nextPage;   // what the preload builds; none on the last page
-    bool letterOnTop;                            // the letter stays above the paint
-    std::string_view closeTimerKey;              // timerStash key of the close timer
+    PageRect canvasRect;                       // as a rule the letter's own
+    std::optional<std::string_view> nextPage;  // what the preload builds; none on the last page
+    bool letterOnTop;                          // the letter stays above the paint
+    std::string_view closeTimerKey;            // timerStash key of the close timer
 };
 
 inline constexpr int kFirstColouringPage = 3;

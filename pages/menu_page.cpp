@@ -12,11 +12,10 @@ constexpr double kRowY[7] = {341, 561, 734, 897, 1082, 1250, 1451};
 constexpr double kRowHeight[7] = {144, 144, 144, 147, 142, 142, 147};
 
 constexpr std::string_view kButtonTimerKeys[MenuPage::kLetterButtons] = {
-    "newTimer_626", "newTimer_628", "newTimer_629", "newTimer_631", "newTimer_632", "newTimer_666",
-    "newTimer_634", "newTimer_635", "newTimer_637", "newTimer_638", "newTimer_640", "newTimer_641",
-    "newTimer_642", "newTimer_644", "newTimer_646", "newTimer_647", "newTimer_649", "newTimer_650",
-    "newTimer_667", "newTimer_652", "newTimer_653", "newTimer_655", "newTimer_656", "newTimer_658",
-    "newTimer_659", "newTimer_661", "newTimer_663", "newTimer_664"};
+    "newTimer_626", "newTimer_628", "newTimer_629", "newTimer_631", "newTimer_632", "newTimer_666", "newTimer_634",
+    "newTimer_635", "newTimer_637", "newTimer_638", "newTimer_640", "newTimer_641", "newTimer_642", "newTimer_644",
+    "newTimer_646", "newTimer_647", "newTimer_649", "newTimer_650", "newTimer_667", "newTimer_652", "newTimer_653",
+    "newTimer_655", "newTimer_656", "newTimer_658", "newTimer_659", "newTimer_661", "newTimer_663", "newTimer_664"};
 
 struct Fixed {
     const char* name;
@@ -24,9 +23,9 @@ struct Fixed {
 };
 // Stacked above the grid in this order (objects 30 to 37).
 constexpr Fixed kAboveGrid[] = {
-    {"Layer_1", 872, 1280, 1084, 898},  {"title", 280, 332, 1908, 505},     {"Mardel", 280, 364, 1908, 928},
-    {"Kastel", 280, 344, 1908, 1349},   {"otherapps", 241, 58, 1908, 286},  {"p1_nomusic", 150, 150, 197, 1285},
-    {"p1_music", 150, 150, 197, 1285},  {"zrn_info", 150, 150, 197, 1069},
+    {"Layer_1", 872, 1280, 1084, 898}, {"title", 280, 332, 1908, 505},    {"Mardel", 280, 364, 1908, 928},
+    {"Kastel", 280, 344, 1908, 1349},  {"otherapps", 241, 58, 1908, 286}, {"p1_nomusic", 150, 150, 197, 1285},
+    {"p1_music", 150, 150, 197, 1285}, {"zrn_info", 150, 150, 197, 1069},
 };
 
 }  // namespace
@@ -127,7 +126,8 @@ void MenuPage::musicOn(const ObjectPtr&) {
     // Only the play icon can be tapped that early: it lies on top.
     hideStopIconNow();
     if (auto play = pageObject("p1_music")) startTransition("newTransition_622", play, 0, 0, 0);
-    if (auto stop = pageObject("p1_nomusic")) startTransition("newTransition_622", stop, oldAlphaOf("p1_nomusic"), 500, 0);
+    if (auto stop = pageObject("p1_nomusic"))
+        startTransition("newTransition_622", stop, oldAlphaOf("p1_nomusic"), 500, 0);
     // The engine's volume runs from 0 to 1; 10 is above it and plays at the loudest.
     engine.audio().setVolume(10, 1);
     // With no stream (the file could not be loaded) this plays nothing.

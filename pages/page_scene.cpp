@@ -145,4 +145,3 @@ void PageScene::preloadNextPage() {
 }
 
 }  // namespace book
-

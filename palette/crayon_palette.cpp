@@ -4,8 +4,7 @@
 
 namespace book {
 
-CrayonPalette::CrayonPalette(const PageMarkKeys& keys, const PageObjects& pageObjects, BrushState& brush,
-                             MarkFade fade)
+CrayonPalette::CrayonPalette(const PageMarkKeys& keys, const PageObjects& pageObjects, BrushState& brush, MarkFade fade)
     : keys_(keys), pageObjects_(pageObjects), brush_(brush), fade_(std::move(fade)) {}
 
 std::shared_ptr<engine::DisplayObject> CrayonPalette::mark(int crayon) const {

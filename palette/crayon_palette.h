@@ -19,8 +19,8 @@ public:
     using MarkFade =
         std::function<void(const std::string& key, const std::shared_ptr<engine::DisplayObject>& mark, double alpha)>;
     enum class Hiding {
-        Direct,          // opacity set at once, nothing registered (the end of create)
-        ByTransitions,   // fourteen registered time-0 transitions (the save)
+        Direct,         // opacity set at once, nothing registered (the end of create)
+        ByTransitions,  // fourteen registered time-0 transitions (the save)
     };
 
     CrayonPalette(const PageMarkKeys& keys, const PageObjects& pageObjects, BrushState& brush, MarkFade fade);

@@ -43,33 +43,33 @@ struct LetterAsset {
 
 inline constexpr std::array<LetterAsset, 28> kLetters{{
     {4, "copieaaa", U'\u0627', {188, 1008, 1026, 694}, true},  // alif
-    {5, "alphabetb", U'\u0628', {778, 768, 1027, 694}},      // ba
-    {6, "taa", U'\u062A', {632, 632, 1060, 665}},            // ta
-    {7, "alphabetth", U'\u062B', {652, 798, 1086, 626}},     // tha
-    {8, "alphabetj", U'\u062C', {566, 908, 1082, 698}},      // jim
-    {9, "alphabeth", U'\u062D', {618, 990, 1082, 725}},      // ha
-    {10, "alphabekh", U'\u062E', {548, 932, 1082, 693}},     // kha
-    {11, "alphabetd", U'\u062F', {636, 652, 1023, 768}},     // dal
-    {12, "alphabetdh", U'\u0630', {602, 946, 1025, 646}},    // dhal
-    {13, "alphabetr", U'\u0631', {814, 960, 1059, 726}},     // ra
-    {14, "alphabetz", U'\u0632', {723, 1052, 1036, 708}},    // zay
-    {15, "alphabets", U'\u0633', {1346, 934, 1025, 770}},    // sin
-    {16, "alphabetch", U'\u0634', {1024, 1068, 1045, 681}},  // shin
-    {17, "alphabetss", U'\u0635', {1210, 840, 1129, 741}},   // sad
-    {18, "alphabetdha", U'\u0636', {976, 866, 1033, 654}},   // dad
-    {19, "alphabetta", U'\u0637', {794, 732, 1096, 643}},    // emphatic ta
-    {20, "alphabetdhaa", U'\u0638', {994, 918, 1026, 732}},  // za
-    {21, "alphabetaa", U'\u0639', {682, 872, 1081, 776}},    // ain
-    {22, "alphabetgh", U'\u063A', {636, 998, 1081, 692}},    // ghain
-    {23, "alphabetf", U'\u0641', {922, 714, 1052, 693}},     // fa
-    {24, "alphabetk", U'\u0642', {684, 908, 1082, 698}},     // qaf
-    {25, "alphabetka", U'\u0643', {1080, 886, 1109, 685}},   // kaf
-    {26, "alphabetl", U'\u0644', {576, 1028, 1018, 693}},    // lam
-    {27, "alphabetm", U'\u0645', {750, 908, 1123, 736}},     // mim
-    {28, "alphabetn", U'\u0646', {814, 946, 1024, 768}},     // nun
-    {29, "alphabetha", U'\u0647', {930, 816, 1054, 693}},    // ha (round)
-    {30, "alphabetw", U'\u0648', {624, 914, 948, 716}},      // waw
-    {31, "alphabety", U'\u064A', {754, 892, 1080, 716}},     // ya
+    {5, "alphabetb", U'\u0628', {778, 768, 1027, 694}},        // ba
+    {6, "taa", U'\u062A', {632, 632, 1060, 665}},              // ta
+    {7, "alphabetth", U'\u062B', {652, 798, 1086, 626}},       // tha
+    {8, "alphabetj", U'\u062C', {566, 908, 1082, 698}},        // jim
+    {9, "alphabeth", U'\u062D', {618, 990, 1082, 725}},        // ha
+    {10, "alphabekh", U'\u062E', {548, 932, 1082, 693}},       // kha
+    {11, "alphabetd", U'\u062F', {636, 652, 1023, 768}},       // dal
+    {12, "alphabetdh", U'\u0630', {602, 946, 1025, 646}},      // dhal
+    {13, "alphabetr", U'\u0631', {814, 960, 1059, 726}},       // ra
+    {14, "alphabetz", U'\u0632', {723, 1052, 1036, 708}},      // zay
+    {15, "alphabets", U'\u0633', {1346, 934, 1025, 770}},      // sin
+    {16, "alphabetch", U'\u0634', {1024, 1068, 1045, 681}},    // shin
+    {17, "alphabetss", U'\u0635', {1210, 840, 1129, 741}},     // sad
+    {18, "alphabetdha", U'\u0636', {976, 866, 1033, 654}},     // dad
+    {19, "alphabetta", U'\u0637', {794, 732, 1096, 643}},      // emphatic ta
+    {20, "alphabetdhaa", U'\u0638', {994, 918, 1026, 732}},    // za
+    {21, "alphabetaa", U'\u0639', {682, 872, 1081, 776}},      // ain
+    {22, "alphabetgh", U'\u063A', {636, 998, 1081, 692}},      // ghain
+    {23, "alphabetf", U'\u0641', {922, 714, 1052, 693}},       // fa
+    {24, "alphabetk", U'\u0642', {684, 908, 1082, 698}},       // qaf
+    {25, "alphabetka", U'\u0643', {1080, 886, 1109, 685}},     // kaf
+    {26, "alphabetl", U'\u0644', {576, 1028, 1018, 693}},      // lam
+    {27, "alphabetm", U'\u0645', {750, 908, 1123, 736}},       // mim
+    {28, "alphabetn", U'\u0646', {814, 946, 1024, 768}},       // nun
+    {29, "alphabetha", U'\u0647', {930, 816, 1054, 693}},      // ha (round)
+    {30, "alphabetw", U'\u0648', {624, 914, 948, 716}},        // waw
+    {31, "alphabety", U'\u064A', {754, 892, 1080, 716}},       // ya
 }};
 
 // Names are built by appending: GCC 12 warns falsely (-Wrestrict) on
@@ -96,13 +96,10 @@ inline PixelRect letterButtonRect(int k) {
     constexpr std::array<int, 7> rowY{341, 561, 734, 897, 1082, 1250, 1451};
     constexpr std::array<int, 7> rowHeight{144, 144, 144, 147, 142, 142, 147};
     const bool lower = row >= 4;
-    return {lower ? 164 : upperWidth[column], rowHeight[row],
-            upperX[column] - (lower ? 4 : 0), rowY[row]};
+    return {lower ? 164 : upperWidth[column], rowHeight[row], upperX[column] - (lower ? 4 : 0), rowY[row]};
 }
 
-inline std::string letterButtonFile(int k) {
-    return joined({k <= 4 ? "p2_bnt" : "p2_btn", std::to_string(k), ".png"});
-}
+inline std::string letterButtonFile(int k) { return joined({k <= 4 ? "p2_bnt" : "p2_btn", std::to_string(k), ".png"}); }
 
 // The frame laid over the button grid, in page units.
 inline constexpr PixelRect kMenuFrameRect{872, 1280, 1084, 898};

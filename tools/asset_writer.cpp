@@ -8,8 +8,7 @@
 
 namespace assets {
 
-AssetWriter::AssetWriter(const std::filesystem::path& root)
-    : images_(root / "images"), audio_(root / "audio") {
+AssetWriter::AssetWriter(const std::filesystem::path& root) : images_(root / "images"), audio_(root / "audio") {
     std::filesystem::create_directories(images_);
     std::filesystem::create_directories(audio_);
 }

@@ -47,8 +47,8 @@ Canvas circularArrow() {
     // The gap opens at the upper right; the head sits on its clockwise end.
     const float gapStart = -kPi * 0.42f;
     const float gapEnd = -kPi * 0.05f;
-    const Shape gap = polygon({m, onCircle(m, 80, gapStart), onCircle(m, 80, (gapStart + gapEnd) / 2),
-                               onCircle(m, 80, gapEnd)});
+    const Shape gap = polygon(
+        {m, onCircle(m, 80, gapStart), onCircle(m, 80, (gapStart + gapEnd) / 2), onCircle(m, 80, gapEnd)});
     c.fill(subtract(outline(circle(m, radius), width), gap), palette::kWhite);
     const Vec2 base = onCircle(m, radius, gapStart);
     const Vec2 tangent{std::cos(gapStart + kPi / 2), std::sin(gapStart + kPi / 2)};
@@ -87,8 +87,8 @@ Shape notes(Vec2 m) {
     Shape heads = unite(rotate(ellipse(left, 15, 11), left, tilt), rotate(ellipse(right, 15, 11), right, tilt));
     Shape stems = unite(capsule({left.x + 12, left.y - 4}, {left.x + 12, m.y - 30}, 8),
                         capsule({right.x + 12, right.y - 4}, {right.x + 12, m.y - 38}, 8));
-    Shape beam = polygon({{left.x + 8, m.y - 30}, {right.x + 16, m.y - 42}, {right.x + 16, m.y - 26},
-                          {left.x + 8, m.y - 14}});
+    Shape beam = polygon(
+        {{left.x + 8, m.y - 30}, {right.x + 16, m.y - 42}, {right.x + 16, m.y - 26}, {left.x + 8, m.y - 14}});
     return unite(unite(heads, stems), beam);
 }
 
@@ -103,8 +103,7 @@ Canvas musicOff() {
     const Vec2 m = faceCentre(c);
     c.fill(notes(m), palette::kWhite);
     const float arm = 40;
-    c.fillWithBorder(capsule({m.x - arm, m.y - arm}, {m.x + arm, m.y + arm}, 15), palette::kRed,
-                     palette::kWhite, 7);
+    c.fillWithBorder(capsule({m.x - arm, m.y - arm}, {m.x + arm, m.y + arm}, 15), palette::kRed, palette::kWhite, 7);
     return c;
 }
 

@@ -17,7 +17,9 @@ constexpr float kConeTop = 30;
 constexpr float kConeBottom = 104;
 
 Shape silhouette(float cx) {
-    const Shape cone = polygon({{cx - 11, kConeTop}, {cx + 11, kConeTop}, {cx + kHalfBody, kConeBottom + 2},
+    const Shape cone = polygon({{cx - 11, kConeTop},
+                                {cx + 11, kConeTop},
+                                {cx + kHalfBody, kConeBottom + 2},
                                 {cx - kHalfBody, kConeBottom + 2}});
     const Shape point = circle({cx, kConeTop + 2}, 11);
     const Shape body = roundedRect({cx - kHalfBody, kConeBottom, cx + kHalfBody, kCrayonHeight + 20.0f}, 6);
@@ -32,8 +34,9 @@ void paintCrayon(Canvas& c, Rgba colour) {
 
     c.fillWithBorder(silhouette(cx), colour, palette::kInk, kRim);
     // The wax tip is worn a little lighter than the paper wrapper.
-    c.fill(polygon({{cx - 7, kConeTop + 4}, {cx - 2, kConeTop}, {cx - 20, kConeBottom - 4}, {cx - 28, kConeBottom - 4}}),
-           withAlpha(palette::kWhite, pale ? 0 : 110));
+    c.fill(
+        polygon({{cx - 7, kConeTop + 4}, {cx - 2, kConeTop}, {cx - 20, kConeBottom - 4}, {cx - 28, kConeBottom - 4}}),
+        withAlpha(palette::kWhite, pale ? 0 : 110));
     c.fill(capsule({cx - kHalfBody + kRim, kConeBottom + 1}, {cx + kHalfBody - kRim, kConeBottom + 1}, 5),
            palette::kInk);
     for (float y : {128.0f, 206.0f}) {

@@ -22,8 +22,8 @@ draw::Canvas letterPicture(const LetterAsset& letter, const std::string& fontPat
     const int outline = outlineWidth(rect);
     const int margin = std::max(6, static_cast<int>(std::lround(std::min(rect.width, rect.height) * 0.03)));
     const std::string text = draw::utf8(letter.codepoint);
-    const int size = draw::fittingPointSize(fontPath, true, text, rect.width - 2 * margin,
-                                            rect.height - 2 * margin, 2000, outline);
+    const int size = draw::fittingPointSize(fontPath, true, text, rect.width - 2 * margin, rect.height - 2 * margin,
+                                            2000, outline);
     const draw::FontHandle font = draw::openFont(fontPath, size, true);
     if (!font) throw std::runtime_error("cannot open " + fontPath);
 

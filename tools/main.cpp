@@ -10,9 +10,9 @@
 #include <string>
 
 #include "asset_writer.h"
-#include "fonts.h"
 #include "controls.h"
 #include "crayons.h"
+#include "fonts.h"
 #include "letters.h"
 #include "menu.h"
 #include "page_backgrounds.h"

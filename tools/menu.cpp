@@ -15,8 +15,8 @@ namespace {
 
 using namespace draw;
 
-constexpr std::array<Rgba, 7> kTileColours{palette::kRed,    palette::kOrange, palette::kGreen, palette::kTeal,
-                                           palette::kBlue,   palette::kPurple, palette::kPink};
+constexpr std::array<Rgba, 7> kTileColours{palette::kRed,  palette::kOrange, palette::kGreen, palette::kTeal,
+                                           palette::kBlue, palette::kPurple, palette::kPink};
 
 // Holes in the frame sit this far inside each button, so the tile's own edge
 // never shows and the frame's rim outlines every button alike.
@@ -62,7 +62,8 @@ Canvas frame() {
     const Box whole{0, 0, static_cast<float>(c.width()), static_cast<float>(c.height())};
     c.fillWithBorder(roundedRect(inset(whole, 4), 36), rgb(0xFFC857), palette::kInk, 8);
     // Bright confetti in the wider gaps between rows.
-    const std::array<Rgba, 5> confetti{palette::kRed, palette::kBlue, palette::kGreen, palette::kPink, palette::kPurple};
+    const std::array<Rgba, 5> confetti{palette::kRed, palette::kBlue, palette::kGreen, palette::kPink,
+                                       palette::kPurple};
     for (int row : {0, 5}) {
         const Box above = buttonBoxOnFrame(row * 4 + 1);
         const Box below = buttonBoxOnFrame(row * 4 + 5);
@@ -117,7 +118,8 @@ void fishPicture(Canvas& c, Box b) {
     c.fill(roundedRect(b, 40), rgb(0x3AB0FF));
     c.fill(intersect(roundedRect(b, 40), ellipse({m.x, b.y1 + 10}, w * 0.7f, w * 0.28f)), rgb(0x1F8EE0));
     const Shape body = ellipse({m.x + 10, m.y}, w * 0.27f, w * 0.19f);
-    const Shape tail = polygon({{m.x - w * 0.12f, m.y}, {m.x - w * 0.36f, m.y - w * 0.16f}, {m.x - w * 0.36f, m.y + w * 0.16f}});
+    const Shape tail = polygon(
+        {{m.x - w * 0.12f, m.y}, {m.x - w * 0.36f, m.y - w * 0.16f}, {m.x - w * 0.36f, m.y + w * 0.16f}});
     c.fillWithBorder(unite(body, tail), palette::kOrange, palette::kInk, 6);
     c.fill(circle({m.x + w * 0.2f, m.y - w * 0.04f}, 9), palette::kWhite);
     c.fill(circle({m.x + w * 0.21f, m.y - w * 0.04f}, 5), palette::kInk);
@@ -138,12 +140,14 @@ void castlePicture(Canvas& c, Box b) {
     const Shape right = roundedRect({m.x + w * 0.2f, m.y - w * 0.16f, m.x + w * 0.36f, base}, 4);
     c.fillWithBorder(unite(keep, unite(left, right)), rgb(0xFF9EC7), palette::kInk, 6);
     for (float x : {-0.28f, 0.28f}) {
-        c.fillWithBorder(polygon({{m.x + w * (x - 0.11f), m.y - w * 0.16f}, {m.x + w * (x + 0.11f), m.y - w * 0.16f},
+        c.fillWithBorder(polygon({{m.x + w * (x - 0.11f), m.y - w * 0.16f},
+                                  {m.x + w * (x + 0.11f), m.y - w * 0.16f},
                                   {m.x + w * x, m.y - w * 0.4f}}),
                          palette::kBlue, palette::kInk, 6);
     }
-    c.fillWithBorder(polygon({{m.x - w * 0.16f, m.y - w * 0.08f}, {m.x + w * 0.16f, m.y - w * 0.08f}, {m.x, m.y - w * 0.3f}}),
-                     palette::kRed, palette::kInk, 6);
+    c.fillWithBorder(
+        polygon({{m.x - w * 0.16f, m.y - w * 0.08f}, {m.x + w * 0.16f, m.y - w * 0.08f}, {m.x, m.y - w * 0.3f}}),
+        palette::kRed, palette::kInk, 6);
     c.fillWithBorder(roundedRect({m.x - w * 0.07f, base - w * 0.2f, m.x + w * 0.07f, base + 2}, w * 0.07f),
                      rgb(0x8B5A3C), palette::kInk, 5);
 }

@@ -77,7 +77,8 @@ void addMelody(std::vector<float>& out) {
             const int note = kMelody[static_cast<std::size_t>(bar)][static_cast<std::size_t>(step)];
             if (note <= 0) continue;
             int length = 1;
-            for (int next = step + 1; next < 8 && kMelody[static_cast<std::size_t>(bar)][static_cast<std::size_t>(next)] == kHold; ++next) {
+            for (int next = step + 1;
+                 next < 8 && kMelody[static_cast<std::size_t>(bar)][static_cast<std::size_t>(next)] == kHold; ++next) {
                 ++length;
             }
             const double start = (bar * 8 + step) * kEighth;

@@ -19,7 +19,8 @@ using namespace draw;
 void crayonAt(Canvas& c, Vec2 tip, float angle, float length, Rgba colour) {
     const float w = 30;
     const Shape point = circle({tip.x, tip.y + 8}, 8);
-    const Shape cone = polygon({{tip.x - 8, tip.y + 6}, {tip.x + 8, tip.y + 6}, {tip.x + w, tip.y + 70}, {tip.x - w, tip.y + 70}});
+    const Shape cone = polygon(
+        {{tip.x - 8, tip.y + 6}, {tip.x + 8, tip.y + 6}, {tip.x + w, tip.y + 70}, {tip.x - w, tip.y + 70}});
     const Shape body = roundedRect({tip.x - w, tip.y + 66, tip.x + w, tip.y + length}, 8);
     const Shape all = rotate(unite(unite(point, cone), body), tip, angle);
     c.fillWithBorder(all, colour, palette::kInk, 7);
@@ -55,8 +56,9 @@ void writeSplash(AssetWriter& out, const Fonts& fonts) {
     }
 
     // A fan of crayons along the bottom, tips up.
-    const std::array<Rgba, 9> colours{palette::kRed,  palette::kOrange, palette::kYellow, palette::kGreen, palette::kTeal,
-                                      palette::kBlue, palette::kPurple, palette::kPink,   rgb(0x8B5A3C)};
+    const std::array<Rgba, 9> colours{palette::kRed,    palette::kOrange, palette::kYellow,
+                                      palette::kGreen,  palette::kTeal,   palette::kBlue,
+                                      palette::kPurple, palette::kPink,   rgb(0x8B5A3C)};
     for (std::size_t i = 0; i < colours.size(); ++i) {
         const float t = static_cast<float>(i) - 4;
         crayonAt(c, {1024 + t * 150, 1030 + std::abs(t) * 30}, t * 0.12f, 700, colours[i]);

@@ -89,20 +89,34 @@ TEST_F(AssetsTest, InventoryMatchesThePageLayouts) {
         int width, height;
     };
     const Expected letters[] = {
-        {4, "p4_copieaaa.png", 188, 1008},      {5, "p5_alphabetb.png", 778, 768},
-        {6, "p6_taa.png", 632, 632},            {7, "p7_alphabetth.png", 652, 798},
-        {8, "p8_alphabetj.png", 566, 908},      {9, "p9_alphabeth.png", 618, 990},
-        {10, "p10_alphabekh.png", 548, 932},    {11, "p11_alphabetd.png", 636, 652},
-        {12, "p12_alphabetdh.png", 602, 946},   {13, "p13_alphabetr.png", 814, 960},
-        {14, "p14_alphabetz.png", 723, 1052},   {15, "p15_alphabets.png", 1346, 934},
-        {16, "p16_alphabetch.png", 1024, 1068}, {17, "p17_alphabetss.png", 1210, 840},
-        {18, "p18_alphabetdha.png", 976, 866},  {19, "p19_alphabetta.png", 794, 732},
-        {20, "p20_alphabetdhaa.png", 994, 918}, {21, "p21_alphabetaa.png", 682, 872},
-        {22, "p22_alphabetgh.png", 636, 998},   {23, "p23_alphabetf.png", 922, 714},
-        {24, "p24_alphabetk.png", 684, 908},    {25, "p25_alphabetka.png", 1080, 886},
-        {26, "p26_alphabetl.png", 576, 1028},   {27, "p27_alphabetm.png", 750, 908},
-        {28, "p28_alphabetn.png", 814, 946},    {29, "p29_alphabetha.png", 930, 816},
-        {30, "p30_alphabetw.png", 624, 914},    {31, "p31_alphabety.png", 754, 892},
+        {4, "p4_copieaaa.png", 188, 1008},
+        {5, "p5_alphabetb.png", 778, 768},
+        {6, "p6_taa.png", 632, 632},
+        {7, "p7_alphabetth.png", 652, 798},
+        {8, "p8_alphabetj.png", 566, 908},
+        {9, "p9_alphabeth.png", 618, 990},
+        {10, "p10_alphabekh.png", 548, 932},
+        {11, "p11_alphabetd.png", 636, 652},
+        {12, "p12_alphabetdh.png", 602, 946},
+        {13, "p13_alphabetr.png", 814, 960},
+        {14, "p14_alphabetz.png", 723, 1052},
+        {15, "p15_alphabets.png", 1346, 934},
+        {16, "p16_alphabetch.png", 1024, 1068},
+        {17, "p17_alphabetss.png", 1210, 840},
+        {18, "p18_alphabetdha.png", 976, 866},
+        {19, "p19_alphabetta.png", 794, 732},
+        {20, "p20_alphabetdhaa.png", 994, 918},
+        {21, "p21_alphabetaa.png", 682, 872},
+        {22, "p22_alphabetgh.png", 636, 998},
+        {23, "p23_alphabetf.png", 922, 714},
+        {24, "p24_alphabetk.png", 684, 908},
+        {25, "p25_alphabetka.png", 1080, 886},
+        {26, "p26_alphabetl.png", 576, 1028},
+        {27, "p27_alphabetm.png", 750, 908},
+        {28, "p28_alphabetn.png", 814, 946},
+        {29, "p29_alphabetha.png", 930, 816},
+        {30, "p30_alphabetw.png", 624, 914},
+        {31, "p31_alphabety.png", 754, 892},
     };
     ASSERT_EQ(std::size(letters), assets::kLetters.size());
     for (std::size_t i = 0; i < assets::kLetters.size(); ++i) {
@@ -125,8 +139,8 @@ TEST_F(AssetsTest, InventoryMatchesThePageLayouts) {
         assets::PixelRect rect;
     };
     const Button buttons[] = {
-        {1, "p2_bnt1.png", {164, 144, 1416, 341}},   {4, "p2_bnt4.png", {169, 144, 760, 341}},
-        {5, "p2_btn5.png", {164, 144, 1416, 561}},   {15, "p2_btn15.png", {169, 147, 968, 897}},
+        {1, "p2_bnt1.png", {164, 144, 1416, 341}},    {4, "p2_bnt4.png", {169, 144, 760, 341}},
+        {5, "p2_btn5.png", {164, 144, 1416, 561}},    {15, "p2_btn15.png", {169, 147, 968, 897}},
         {17, "p2_btn17.png", {164, 142, 1412, 1082}}, {24, "p2_btn24.png", {164, 142, 756, 1250}},
         {28, "p2_btn28.png", {164, 147, 756, 1451}},
     };

@@ -12,7 +12,8 @@ protected:
     engine::EngineOptions withFileInPlaceOf(const std::string& folderName) {
         std::ofstream(folder.sub("blocker")) << "a file, not a folder";
         auto o = options();
-        (folderName == "documents" ? o.folders.documents : o.folders.pictures) = folder.sub("blocker") + "/" + folderName;
+        (folderName == "documents" ? o.folders.documents : o.folders.pictures) = folder.sub("blocker") + "/" +
+                                                                                 folderName;
         return o;
     }
     void save() {

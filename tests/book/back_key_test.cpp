@@ -53,7 +53,8 @@ TEST_F(BackKey, NoLeavesThePageExactlyAsItWas) {
     EXPECT_EQ(after["scene"], "page_2");
     // The page goes on: the menu's preload still comes at 5000 ms.
     driver->wait(5100);
-    EXPECT_TRUE(engine->scenes().getScene("page_3") != nullptr || engine->console().contains("scene not found: page_3"));
+    EXPECT_TRUE(engine->scenes().getScene("page_3") != nullptr ||
+                engine->console().contains("scene not found: page_3"));
 }
 
 TEST_F(BackKey, OpeningTheQuestionStopsNothing) {

@@ -151,7 +151,8 @@ TEST_F(CanvasTest, AStrokeEndsWhereverItsFingerLifts) {
     EXPECT_EQ(describe(p.canvas), "o-o | -o");
     const auto after = render();
     // Near, not equal: the lifted letter leaves the canvas's faint haze.
-    for (int y = 550; y <= 850; y += 25) EXPECT_TRUE(near(at(after, 1060, y), at(before, 1060, y))) << "between exit and entry, y " << y;
+    for (int y = 550; y <= 850; y += 25)
+        EXPECT_TRUE(near(at(after, 1060, y), at(before, 1060, y))) << "between exit and entry, y " << y;
     EXPECT_NE(at(after, 1020, 900), at(before, 1020, 900)) << "the stroke that slid in";
 }
 
@@ -213,8 +214,9 @@ TEST_F(CanvasTest, OutsideASmallerCanvasNothingIsPainted) {
         double x, y;  // on the letter, just off its canvas
         double insideX, insideY;
     };
-    for (const Case c : {Case{12, 1025, 1118.9, 1025, 1118.4}, Case{14, 676, 708, 678, 708}, Case{14, 1396, 708, 1394, 708},
-                         Case{16, 533.2, 681, 533.7, 681}, Case{17, 1129, 321.2, 1129, 321.7}}) {
+    for (const Case c :
+         {Case{12, 1025, 1118.9, 1025, 1118.4}, Case{14, 676, 708, 678, 708}, Case{14, 1396, 708, 1394, 708},
+          Case{16, 533.2, 681, 533.7, 681}, Case{17, 1129, 321.2, 1129, 321.7}}) {
         SCOPED_TRACE(c.page);
         book::LetterPage& p = enterPage(c.page);
         const auto before = render();
@@ -269,10 +271,12 @@ TEST_F(CanvasTest, TheScreenShowsPaintWhereTheFingerWent) {
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
     ASSERT_NE(argb, nullptr);
-    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(argb->pixels) + 675 * argb->pitch);
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(argb->pixels) +
+                                                             675 * argb->pitch);
     const std::uint32_t p = row[1025];
     SDL_FreeSurface(argb);
-    EXPECT_TRUE(near({int((p >> 16) & 0xff), int((p >> 8) & 0xff), int(p & 0xff)}, rgbOf(1), 12)) << "JPEG's losses allowed";
+    EXPECT_TRUE(near({int((p >> 16) & 0xff), int((p >> 8) & 0xff), int(p & 0xff)}, rgbOf(1), 12))
+        << "JPEG's losses allowed";
 }
 
 TEST_F(CanvasTest, ThePaintGoesUnderTheLetterOnPageFourOnly) {

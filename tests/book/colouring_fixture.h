@@ -55,7 +55,8 @@ protected:
         if (!s) return pixels;
         pixels.resize(std::size_t(s->w) * std::size_t(s->h));
         for (int y = 0; y < s->h; ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+            const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(s->pixels) +
+                                                                     y * s->pitch);
             std::copy(row, row + s->w, pixels.begin() + std::ptrdiff_t(y) * s->w);
         }
         SDL_FreeSurface(s);

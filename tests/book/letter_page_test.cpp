@@ -18,7 +18,8 @@ struct Expected {
 std::vector<Expected> sharedStack() {
     std::vector<Expected> stack{{"zrn_blanc", 2054, 1536, 1027, 768}, {"zrn_bg", 2054, 1146, 1027, 693}};
     const double xs[] = {1685, 1576, 1462, 1355, 1245, 1136, 1026, 916, 807, 697, 588, 478, 369, 259};
-    for (int k = 14; k >= 1; --k) stack.push_back({"zrn_crayon" + std::to_string(k), k == 3 ? 108.0 : 110.0, 798, xs[k - 1], 1699});
+    for (int k = 14; k >= 1; --k)
+        stack.push_back({"zrn_crayon" + std::to_string(k), k == 3 ? 108.0 : 110.0, 798, xs[k - 1], 1699});
     for (int k = 14; k >= 1; --k)
         stack.push_back({"zrn_crayon" + std::to_string(k) + (k <= 9 ? "_cop" : "_co"), k == 3 ? 108.0 : 110.0, 798,
                          xs[k - 1], 1664});
@@ -30,8 +31,7 @@ std::vector<Expected> sharedStack() {
 
 std::vector<Expected> expectedStack(const book::LetterPageRow& row) {
     std::vector<Expected> stack = sharedStack();
-    const Expected canvas{"xp_canvas", row.canvasRect.width, row.canvasRect.height, row.canvasRect.x,
-                          row.canvasRect.y};
+    const Expected canvas{"xp_canvas", row.canvasRect.width, row.canvasRect.height, row.canvasRect.x, row.canvasRect.y};
     if (!row.letterName) {
         stack.insert(stack.begin() + 2, canvas);
     } else {
@@ -112,7 +112,8 @@ TEST_F(LetterPageTest, TableHoldsTwentyNinePagesOfOneKind) {
         EXPECT_EQ(row.pageNumber, int(i) + 3);
         EXPECT_EQ(book::letterPageRow(row.pageNumber), &row);
         EXPECT_EQ(row.letterOnTop, row.pageNumber == 4);
-        EXPECT_EQ(row.nextPage.value_or("none"), row.pageNumber == 31 ? "none" : book::pageSceneName(row.pageNumber + 1));
+        EXPECT_EQ(row.nextPage.value_or("none"),
+                  row.pageNumber == 31 ? "none" : book::pageSceneName(row.pageNumber + 1));
         ASSERT_EQ(row.closeTimerKey.size(), 12u);
         EXPECT_EQ(row.closeTimerKey.substr(0, 9), "newTimer_");
         EXPECT_TRUE(std::all_of(row.closeTimerKey.begin() + 9, row.closeTimerKey.end(), ::isdigit));
@@ -131,7 +132,8 @@ TEST_F(LetterPageTest, TableHoldsTwentyNinePagesOfOneKind) {
         EXPECT_LE(c.width, l.width);
         EXPECT_LE(c.height, l.height);
         const bool smaller = c.width < l.width || c.height < l.height;
-        EXPECT_EQ(smaller, row.pageNumber == 12 || row.pageNumber == 14 || row.pageNumber == 16 || row.pageNumber == 17);
+        EXPECT_EQ(smaller,
+                  row.pageNumber == 12 || row.pageNumber == 14 || row.pageNumber == 16 || row.pageNumber == 17);
         // Clear of the crayon marks (top at 1265) and the controls, with room for half a brush.
         EXPECT_GT(l.y - l.height / 2, 120);
         EXPECT_LT(l.y + l.height / 2 + 7.5, 1265);

@@ -41,8 +41,8 @@ TEST_F(Lifecycle, AChangeOfPageRunsTheStepsInTheExpectedOrder) {
     ASSERT_TRUE(engine->timerPending(splashPreload));
     journal->events.clear();
     enter(5, engine::Effect::CrossFade);
-    EXPECT_EQ(journal->events, (std::vector<std::string>{"page_5.create", "page_1.clearStrokes", "page_1.ownHide",
-                                                         "page_5.ownShow"}));
+    EXPECT_EQ(journal->events,
+              (std::vector<std::string>{"page_5.create", "page_1.clearStrokes", "page_1.ownHide", "page_5.ownShow"}));
     // The leaving page's timers were cancelled before the entering page started its own.
     EXPECT_FALSE(engine->timerPending(splashPreload));
     EXPECT_EQ(state().timerStash.keys(), std::vector<std::string>{"timer_pl"});

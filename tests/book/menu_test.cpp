@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/config.h"
 #include "app/main.h"
+#include "core/config.h"
 #include "core/settings.h"
 #include "pages/menu_page.h"
 #include "pages/register_pages.h"
@@ -24,9 +24,9 @@ struct Expected {
 const std::vector<Expected>& expectedStack() {
     static const std::vector<Expected> stack = [] {
         std::vector<Expected> s{{"Bguni", "p2_bguni.png", 1084, 891, 3040, 2364}};
-        const double xs[28] = {1416, 1198, 968, 760, 1416, 1198, 968, 760, 1416, 1198, 968, 760, 1416, 1198,
-                               968,  760,  1412, 1194, 964, 756, 1412, 1194, 964, 756, 1412, 1194, 964, 756};
-        const double ys[28] = {341, 341, 341, 341, 561,  561,  561,  561,  734,  734,  734,  734,  897,  897,
+        const double xs[28] = {1416, 1198, 968,  760,  1416, 1198, 968,  760,  1416, 1198, 968,  760,  1416, 1198,
+                               968,  760,  1412, 1194, 964,  756,  1412, 1194, 964,  756,  1412, 1194, 964,  756};
+        const double ys[28] = {341, 341, 341,  341,  561,  561,  561,  561,  734,  734,  734,  734,  897,  897,
                                897, 897, 1082, 1082, 1082, 1082, 1250, 1250, 1250, 1250, 1451, 1451, 1451, 1451};
         const double ws[28] = {164, 164, 169, 169, 164, 164, 169, 169, 164, 164, 169, 169, 164, 164,
                                169, 169, 164, 164, 164, 164, 164, 164, 164, 164, 164, 164, 164, 164};
@@ -277,8 +277,8 @@ TEST_F(Menu, PlayStopAndPlayAgainFromTheStart) {
     reachMenu();
     const auto music = state().childrens_backg;
     ASSERT_NE(music, 0u);
-    driver->tap(197, 1285);  // the play icon
-    EXPECT_EQ(alpha("p1_music"), 0);  // hidden at once
+    driver->tap(197, 1285);                   // the play icon
+    EXPECT_EQ(alpha("p1_music"), 0);          // hidden at once
     EXPECT_EQ(engine->audio().volume(1), 1);  // 10: the loudest the mixer allows
     EXPECT_EQ(engine->audio().soundOn(1), music);
     EXPECT_EQ(state().trans.keys(), (std::vector<std::string>{"newTransition_459", "newTransition_622"}));
@@ -349,10 +349,11 @@ TEST_F(Menu, TheTunePlaysOnOverOtherPagesAndTheMenuShowsPlayOnReturn) {
 
 TEST_F(Menu, LinksOpenOutsideAndChangeNothingInTheMenu) {
     reachMenu();
-    const std::vector<std::pair<std::string, std::string_view>> links = {
-        {"title", book::settings::kSabrikLink},       {"Mardel", book::settings::kMardelLink},
-        {"Kastel", book::settings::kKastelLink},      {"otherapps", book::settings::kDeveloperLink},
-        {"zrn_info", book::settings::kWebSiteLink}};
+    const std::vector<std::pair<std::string, std::string_view>> links = {{"title", book::settings::kSabrikLink},
+                                                                         {"Mardel", book::settings::kMardelLink},
+                                                                         {"Kastel", book::settings::kKastelLink},
+                                                                         {"otherapps", book::settings::kDeveloperLink},
+                                                                         {"zrn_info", book::settings::kWebSiteLink}};
     const auto before = driver->state();
     std::vector<std::string> opened;
     for (const auto& [name, address] : links) {

@@ -52,8 +52,8 @@ TEST_F(PaletteTest, ATapPicksTheHighestCrayonUnderIt) {
     };
     // Crayons 1 and 2 overlap by a unit, 3 and 4 by two; 2 and 3 leave a gap; a shown
     // mark stands 35 units above its crayon and takes no tap.
-    for (const Case c : {Case{1630.5, 1450, 1}, Case{1409, 1450, 3}, Case{1518, 1450, 0}, Case{1026, 1280, 0},
-                         Case{1026, 1310, 7}}) {
+    for (const Case c :
+         {Case{1630.5, 1450, 1}, Case{1409, 1450, 3}, Case{1518, 1450, 0}, Case{1026, 1280, 0}, Case{1026, 1310, 7}}) {
         SCOPED_TRACE(c.x);
         tapCrayon(5, 14);
         driver->tap(c.x, c.y);

@@ -26,8 +26,8 @@ struct PictureFile {
         height = argb->h;
         pixels.resize(std::size_t(width) * std::size_t(height));
         for (int y = 0; y < height; ++y) {
-            const auto* row =
-                reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+            const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(argb->pixels) +
+                                                                     y * argb->pitch);
             std::copy(row, row + width, pixels.begin() + std::ptrdiff_t(y) * width);
         }
         SDL_FreeSurface(argb);

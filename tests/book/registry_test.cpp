@@ -81,8 +81,7 @@ TEST_F(Registries, ATimerWhoseActionCancelsTheRegistryIsUnharmed) {
 
 TEST_F(Registries, TransitionsKeepOneHandlePerKeyAndCancelAllTransitionsEmptiesThem) {
     auto object = engine::Rect::make(10, 10);
-    for (int i = 0; i < 6; ++i)
-        state().trans.store("newTransition_335", engine->fadeTo(object, i % 2, 1000));
+    for (int i = 0; i < 6; ++i) state().trans.store("newTransition_335", engine->fadeTo(object, i % 2, 1000));
     state().trans.store("newTransition_459", engine->fadeTo(engine::Rect::make(1, 1), 0, 1000));
     EXPECT_EQ(state().trans.size(), 2u);  // bounded by the distinct keys
     state().cancelAllTransitions(*engine);

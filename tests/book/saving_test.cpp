@@ -81,7 +81,7 @@ TEST_F(SavingTest, ThePictureHoldsThePageButNotItsControlsCrayonsOrMarks) {
     tapCrayon(5, 3);  // its mark goes with the save
     const auto screen = render();
     const int y = 694;
-    int outline = -1;  // a pixel well inside the letter's dark outline
+    int outline = -1;                                  // a pixel well inside the letter's dark outline
     for (int x = 642; x < 1400 && outline < 0; ++x) {  // from the canvas's left edge
         const Rgb c = at(screen, x, y);
         if (c.r < 90 && c.g < 90 && c.b < 120) outline = x + 5;
@@ -110,7 +110,8 @@ TEST_F(SavingTest, ThePictureHoldsThePageButNotItsControlsCrayonsOrMarks) {
     };
     std::vector<Spot> gone{{"save", 55, 56}, {"reload", 1993, 60}, {"close", 55, 1478}, {"mark 3", 1462, 1290}};
     for (int k = 1; k <= 14; ++k)
-        if (k != 7) gone.push_back({"crayon", int(page(5).pageObject(std::string(book::crayonRow(k).crayon))->x()), 1450});
+        if (k != 7)
+            gone.push_back({"crayon", int(page(5).pageObject(std::string(book::crayonRow(k).crayon))->x()), 1450});
     for (const Spot& s : gone) {
         SCOPED_TRACE(std::string(s.what) + " at " + std::to_string(s.x));
         const Rgb onScreen = at(screen, s.x, s.y);

@@ -167,7 +167,8 @@ TEST_F(SnapshotTest, ASnapshotThatCannotBeShownLeavesTheLetterAsCreatePlacedIt) 
     };
     std::vector<Case> cases{
         {"no file", [] {}},
-        {"other pages' files", [this] {
+        {"other pages' files",
+         [this] {
              plantSnapshot("canvas_p4.jpg");
              plantSnapshot("canvas_p50.jpg");
          }},
@@ -180,17 +181,20 @@ TEST_F(SnapshotTest, ASnapshotThatCannotBeShownLeavesTheLetterAsCreatePlacedIt) 
         {"a PNG without its end chunk", cutOff(true, 12)},
         {"a JPEG wider than 4096 pixels", picture(4097, 8, false)},
         {"a PNG taller than 4096 pixels", picture(8, 4097, true)},
-        {"a file over 32 MB", [this, snapshot] {
+        {"a file over 32 MB",
+         [this, snapshot] {
              plantSnapshot(snapshot);
              fs::resize_file(temporary(snapshot), 32 * 1024 * 1024 + 1);
          }},
         {"a FIFO", [this, snapshot] { ASSERT_EQ(::mkfifo(temporary(snapshot).c_str(), 0600), 0); }},
-        {"a link to a picture elsewhere", [this, snapshot] {
+        {"a link to a picture elsewhere",
+         [this, snapshot] {
              ASSERT_TRUE(writeSolidJpeg(folder.sub("elsewhere.jpg"), 300, 200, 200, 40, 160));
              fs::create_symlink(folder.sub("elsewhere.jpg"), temporary(snapshot));
          }},
         {"a folder of that name", [this, snapshot] { fs::create_directory(temporary(snapshot)); }},
-        {"a temporary folder opened to others after start-up", [this, snapshot] {
+        {"a temporary folder opened to others after start-up",
+         [this, snapshot] {
              plantSnapshot(snapshot);
              ::chmod(engine->files().folders().temporary.c_str(), 0777);
          }},
@@ -212,7 +216,7 @@ TEST_F(SnapshotTest, ASnapshotThatCannotBeShownLeavesTheLetterAsCreatePlacedIt) 
         o.folders.temporary = folder.sub("temporary-" + std::to_string(i));
         startBook(o);
         c.plant();
-        struct stat before{};
+        struct stat before {};
         ASSERT_EQ(::stat(engine->files().folders().temporary.c_str(), &before), 0);
         ::alarm(60);  // a page that waits on its file ends the test program here
         const auto created = buildThenShow(5);
@@ -224,7 +228,7 @@ TEST_F(SnapshotTest, ASnapshotThatCannotBeShownLeavesTheLetterAsCreatePlacedIt) 
         EXPECT_EQ(p.pageObjects.count(letterName + "_asf"), 0u);
         EXPECT_EQ(viewOf(5).numChildren(), 35);
         EXPECT_EQ(viewOf(5).children().at(33), created.lock()) << "right below xp_canvas";
-        struct stat after{};
+        struct stat after {};
         ASSERT_EQ(::stat(engine->files().folders().temporary.c_str(), &after), 0);
         EXPECT_EQ(after.st_mode, before.st_mode) << "the folder's mode is left as it is";
         engine.reset();
@@ -267,18 +271,22 @@ TEST_F(SnapshotTest, OnlyAFolderThatWasPrivateBeforeStartUpIsReadOrCleared) {
     std::vector<Case> cases{
         {"a private folder of this user", realFolder(0700), true},
         {"a folder open to others", realFolder(0777), false},
-        {"a link to a folder", [](const std::string& given, const std::string& real) {
+        {"a link to a folder",
+         [](const std::string& given, const std::string& real) {
              fs::create_directory(real);
              ASSERT_EQ(::chmod(real.c_str(), 0755), 0);
              fs::create_symlink(real, given);
-         }, false},
+         },
+         false},
     };
     if (::geteuid() == 0)
-        cases.push_back({"a private folder of another user", [](const std::string&, const std::string& real) {
+        cases.push_back({"a private folder of another user",
+                         [](const std::string&, const std::string& real) {
                              fs::create_directory(real);
                              ASSERT_EQ(::chmod(real.c_str(), 0700), 0);
                              ASSERT_EQ(::chown(real.c_str(), 65534, 65534), 0);
-                         }, false});
+                         },
+                         false});
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(c.what);
@@ -288,7 +296,7 @@ TEST_F(SnapshotTest, OnlyAFolderThatWasPrivateBeforeStartUpIsReadOrCleared) {
         const std::string link = fs::is_symlink(given) ? given : "";
         const std::string planted = real + "/canvas_p5.jpg";
         ASSERT_TRUE(writeSolidJpeg(planted, 300, 200, 200, 40, 160));
-        struct stat before{};
+        struct stat before {};
         ASSERT_EQ(::stat(real.c_str(), &before), 0);
 
         auto o = options();
@@ -301,7 +309,7 @@ TEST_F(SnapshotTest, OnlyAFolderThatWasPrivateBeforeStartUpIsReadOrCleared) {
         EXPECT_EQ(fs::exists(planted), !c.trusted) << "the hide deletes only in a trusted folder";
         enterPage(5);
 
-        struct stat after{};
+        struct stat after {};
         ASSERT_EQ(::stat(real.c_str(), &after), 0);
         EXPECT_EQ(after.st_mode, before.st_mode);
         EXPECT_EQ(after.st_uid, before.st_uid);

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/config.h"
 #include "app/main.h"
+#include "core/config.h"
 #include "core/settings.h"
 #include "pages/register_pages.h"
 #include "tests/book/book_fixture.h"
@@ -41,9 +41,9 @@ protected:
 // ---- the content area
 
 TEST(ContentConfig, AreaRateAndScalingAreFixed) {
-    for (const auto& device : {engine::DeviceInfo{"iPad", 1024, "device", "2027.1"},
-                               engine::DeviceInfo{"Desktop", 1536, "device", "2027.1"},
-                               engine::DeviceInfo{"Pixel", 720, "device", "2027.1"}}) {
+    for (const auto& device :
+         {engine::DeviceInfo{"iPad", 1024, "device", "2027.1"}, engine::DeviceInfo{"Desktop", 1536, "device", "2027.1"},
+          engine::DeviceInfo{"Pixel", 720, "device", "2027.1"}}) {
         const book::ContentConfig config = book::evaluateConfig(device);
         EXPECT_EQ(config.width, 1536);
         EXPECT_EQ(config.height, 2048);
@@ -63,9 +63,9 @@ TEST(ContentConfig, ImageSuffixTableByModelAndPixelHeight) {
     EXPECT_EQ(book::imageSuffixTable("iPad", 1025), none);      // above 1024, of that model or another
     EXPECT_EQ(book::imageSuffixTable("iPad", 2048), none);
     EXPECT_EQ(book::imageSuffixTable("Pixel", 1080), none);
-    EXPECT_EQ(book::imageSuffixTable("iPad", 768), fourTenths);   // below 1024, any model
+    EXPECT_EQ(book::imageSuffixTable("iPad", 768), fourTenths);  // below 1024, any model
     EXPECT_EQ(book::imageSuffixTable("Pixel", 768), fourTenths);
-    EXPECT_EQ(book::imageSuffixTable("Pixel", 1024), fourTenths);  // exactly 1024, another model
+    EXPECT_EQ(book::imageSuffixTable("Pixel", 1024), fourTenths);    // exactly 1024, another model
     EXPECT_EQ(book::imageSuffixTable("My iPad", 1024), fourTenths);  // "iPad" only further on
     EXPECT_EQ(book::imageSuffixTable("ipad", 1024), fourTenths);     // other letter case
     EXPECT_EQ(book::imageSuffixTable("IPAD", 1024), fourTenths);
@@ -102,14 +102,14 @@ TEST(Settings, HaveTheFormsThePartsGive) {
     auto onExampleDomain = [](std::string_view url) {
         const auto host = url.substr(url.find("://") + 3, url.find('/', url.find("://") + 3) - url.find("://") - 3);
         for (std::string_view domain : {"example.com", "example.org", "example.net"})
-            if (host == domain || (host.size() > domain.size() && host.ends_with(domain) &&
-                                   host[host.size() - domain.size() - 1] == '.'))
+            if (host == domain ||
+                (host.size() > domain.size() && host.ends_with(domain) && host[host.size() - domain.size() - 1] == '.'))
                 return true;
         return false;
     };
     using namespace book::settings;
-    for (std::string_view url : {kEngineDownloadPage, kStoreAddress, kSabrikLink, kMardelLink, kKastelLink,
-                                 kDeveloperLink, kWebSiteLink}) {
+    for (std::string_view url :
+         {kEngineDownloadPage, kStoreAddress, kSabrikLink, kMardelLink, kKastelLink, kDeveloperLink, kWebSiteLink}) {
         EXPECT_TRUE(url.starts_with("https://")) << url;
         EXPECT_TRUE(onExampleDomain(url)) << url;
     }
@@ -194,10 +194,18 @@ TEST_F(Startup, NoNoticeWithTheCertifiedBuild) {
 
 TEST_F(Startup, MainRunsItsStepsInOrder) {
     const auto steps = startObserved(options());
-    const std::vector<std::string> inOrder{
-        "loadGesturePackage",     "switchMultitouchOn", "loadJson",       "startAds",
-        "showSimulatorNotice",    "hideStatusBar",      "writeBookStateDefaults", "registerBackKey",
-        "ensureVarsFile",         "readZrnVar",         "createRegistries",       "goFirstPage"};
+    const std::vector<std::string> inOrder{"loadGesturePackage",
+                                           "switchMultitouchOn",
+                                           "loadJson",
+                                           "startAds",
+                                           "showSimulatorNotice",
+                                           "hideStatusBar",
+                                           "writeBookStateDefaults",
+                                           "registerBackKey",
+                                           "ensureVarsFile",
+                                           "readZrnVar",
+                                           "createRegistries",
+                                           "goFirstPage"};
     EXPECT_EQ(steps, inOrder);
 }
 

@@ -46,8 +46,9 @@ protected:
     // The book as a child process in folders of its own, its output in a file.
     void start(const std::vector<std::string>& extraArgs, bool window) {
         const std::string program = BOOK_BINARY_DIR "/colouring-book";
-        std::vector<std::string> args{program,       "--documents",           folder.sub("documents"), "--temporary",
-                                      folder.sub("temporary"), "--pictures", folder.sub("pictures")};
+        std::vector<std::string> args{
+            program,      "--documents",         folder.sub("documents"), "--temporary", folder.sub("temporary"),
+            "--pictures", folder.sub("pictures")};
         args.insert(args.end(), extraArgs.begin(), extraArgs.end());
         // Headless needs no display; a window needs a real video driver. Where no
         // session bus runs, none is started through the display for the test
@@ -144,8 +145,7 @@ TEST_P(StopSignals, EndTheBookThroughItsNormalExit) {
 INSTANTIATE_TEST_SUITE_P(HeadlessAndWindow, StopSignals,
                          ::testing::Values(Case{"SIGTERM_headless", SIGTERM, false},
                                            Case{"SIGINT_headless", SIGINT, false},
-                                           Case{"SIGTERM_window", SIGTERM, true},
-                                           Case{"SIGINT_window", SIGINT, true}),
+                                           Case{"SIGTERM_window", SIGTERM, true}, Case{"SIGINT_window", SIGINT, true}),
                          [](const auto& signalCase) { return std::string(signalCase.param.name); });
 
 }  // namespace

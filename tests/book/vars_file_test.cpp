@@ -207,7 +207,8 @@ TEST_F(VarsFile, AnUnreadableFileIsLeftByteForByte) {
     // As root every file is readable: the book runs as another user, in documents of its own.
     if (root) {
         ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
-        ASSERT_EQ(::chown(folder.sub("documents").c_str(), testing_support::kOtherUser, testing_support::kOtherGroup), 0);
+        ASSERT_EQ(::chown(folder.sub("documents").c_str(), testing_support::kOtherUser, testing_support::kOtherGroup),
+                  0);
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -15,8 +15,7 @@
 namespace engine_testing {
 
 inline bool inside(const engine::Bounds& inner, const engine::Bounds& outer) {
-    return inner.xMin >= outer.xMin && inner.xMax <= outer.xMax && inner.yMin >= outer.yMin &&
-           inner.yMax <= outer.yMax;
+    return inner.xMin >= outer.xMin && inner.xMax <= outer.xMax && inner.yMin >= outer.yMin && inner.yMax <= outer.yMax;
 }
 
 inline bool overlap(const engine::Bounds& a, const engine::Bounds& b) {
@@ -48,7 +47,8 @@ inline void expectFits(const engine::AlertLayout& layout, std::size_t buttonCoun
         EXPECT_EQ(holders, 1) << "a label lies in its button";
     }
     for (std::size_t i = 0; i < taken.size(); ++i)
-        for (std::size_t j = i + 1; j < taken.size(); ++j) EXPECT_FALSE(overlap(taken[i], taken[j])) << i << " and " << j;
+        for (std::size_t j = i + 1; j < taken.size(); ++j)
+            EXPECT_FALSE(overlap(taken[i], taken[j])) << i << " and " << j;
 }
 
 inline std::string withoutSpaces(std::string s) {

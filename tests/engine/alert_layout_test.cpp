@@ -68,9 +68,12 @@ TEST(AlertLayout, EveryPartFitsItsBoxAndTheBoxTheScreen) {
         engine_testing::expectFits(layout, c.buttons.size());
         EXPECT_EQ(layout.stacked, c.stacked);
         if (c.allShown) {
-            EXPECT_EQ(engine_testing::charactersShown(layout, AlertLayout::Part::Title), engine_testing::withoutSpaces(c.title));
-            EXPECT_EQ(engine_testing::charactersShown(layout, AlertLayout::Part::Text), engine_testing::withoutSpaces(c.text));
+            EXPECT_EQ(engine_testing::charactersShown(layout, AlertLayout::Part::Title),
+                      engine_testing::withoutSpaces(c.title));
+            EXPECT_EQ(engine_testing::charactersShown(layout, AlertLayout::Part::Text),
+                      engine_testing::withoutSpaces(c.text));
         }
-        for (std::size_t i = 0; i < c.buttons.size(); ++i) EXPECT_GE(layout.buttons[i].height(), AlertLayout::kButtonHeight);
+        for (std::size_t i = 0; i < c.buttons.size(); ++i)
+            EXPECT_GE(layout.buttons[i].height(), AlertLayout::kButtonHeight);
     }
 }

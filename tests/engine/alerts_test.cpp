@@ -8,8 +8,8 @@
 #include "headless_engine.h"
 #include "pixels.h"
 
-using engine::Alerts;
 using engine::AlertAnswer;
+using engine::Alerts;
 using engine::TouchPhase;
 using Log = std::vector<std::string>;
 
@@ -54,9 +54,8 @@ TEST(Alerts, EachIsAnsweredOnItsOwnInAnyOrder) {
 TEST(Alerts, AHandlerMayOpenTheNextAlert) {
     Alerts alerts;
     Log answers;
-    alerts.show("Quit?", "", {"Yes"}, [&](const AlertAnswer&) {
-        alerts.show("Sure?", "", {"Yes"}, recordTo(answers, "sure"));
-    });
+    alerts.show("Quit?", "", {"Yes"},
+                [&](const AlertAnswer&) { alerts.show("Sure?", "", {"Yes"}, recordTo(answers, "sure")); });
     EXPECT_TRUE(alerts.answerTopmost(1));
     ASSERT_EQ(alerts.open().size(), 1u);
     EXPECT_EQ(alerts.topmost()->title, "Sure?");
@@ -90,7 +89,7 @@ TEST_F(ModalAlerts, TapsGoToTheTopmostAlertOnly) {
     alerts.show("Above", "", {"Yes", "No"}, recordTo(answers, "above"));
     const auto layout = alerts.topmost()->layout;
 
-    tapAt(engine, 100, 100);  // outside the alert
+    tapAt(engine, 100, 100);                                   // outside the alert
     tapAt(engine, centreX(layout.box), layout.box.yMin + 10);  // on the alert, off its buttons
     EXPECT_TRUE(answers.empty());
     tapAt(engine, centreX(layout.buttons[1]), centreY(layout.buttons[1]));
@@ -117,8 +116,8 @@ TEST_F(ModalAlerts, KeysStillReachTheApp) {
 
 TEST_F(ModalAlerts, EachButtonAnswersATapWhereItIsDrawn) {
     using Buttons = std::vector<std::string>;
-    for (const Buttons& buttons : {Buttons{"OK"}, Buttons{"NO", "YES"},
-                                   Buttons{"Keep this picture", "Throw it away", "Ask me later"}}) {
+    for (const Buttons& buttons :
+         {Buttons{"OK"}, Buttons{"NO", "YES"}, Buttons{"Keep this picture", "Throw it away", "Ask me later"}}) {
         for (std::size_t i = 0; i < buttons.size(); ++i) {
             SCOPED_TRACE(buttons[i]);
             answers.clear();

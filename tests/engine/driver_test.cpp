@@ -97,6 +97,8 @@ protected:
 TEST_F(Scripts, AScriptRunsEndToEnd) {
     const std::string withAlert = folder.sub("alert.png"), shot = folder.sub("shot.png");
     const std::string asking = folder.sub("asking.json"), after = folder.sub("after.json");
+    // One script line a line.
+    // clang-format off
     const int code = run("# a child colours and is asked a question\n"
                          "wait 100\n"
                          "tap 400 300\n"
@@ -115,6 +117,7 @@ TEST_F(Scripts, AScriptRunsEndToEnd) {
                          "state " + after + "\n"
                          "quit\n"
                          "bogus line never read\n");
+    // clang-format on
     ASSERT_EQ(code, 0) << errors.str();
     EXPECT_EQ(page->answers, std::vector<int>{2});
 
@@ -158,14 +161,14 @@ TEST_F(Scripts, ABadLineStopsTheScriptWithExitCodeTwo) {
         // unknown, missing, extra or malformed words
         "bogus 1", "wait", "wait 10ms", "wait 10 20", "tap 1", "tap 1 2 3", "tap 1,2 3", "touch sideways 1 2",
         "touch began 1 2 x", "touch began 1 2 3 4", "touch began 1 2 3x", "drag 1 2 3 4", "drag 1 2 3 4 5 6",
-        "drag 1 2 3 4 2.5", "key a", "key a sideways", "answer", "answer one", "answer 1 2", "screenshot",
-        "state a b", "quit now",
+        "drag 1 2 3 4 2.5", "key a", "key a sideways", "answer", "answer one", "answer 1 2", "screenshot", "state a b",
+        "quit now",
         // numbers out of range: a wait beyond a day of book time, coordinates
         // far off the page, steps beyond 10,000, fingers beyond 32 bits
-        "wait -5", "wait 1e12", "wait 86400001", "tap 10001 5", "tap 5 -10001", "tap 1e308 5",
-        "touch moved 1 1e400 1", "drag 1 2 3 4 0", "drag 1 2 3 4 10001", "drag 1 2 3 4 2147483647",
-        "drag 1 2 3 4 99999999999999999999", "touch began 1 2 99999999999999999999", "touch began 1 2 2147483648",
-        "touch began 1 2 -2147483649", "answer 0", "answer -1", "answer 4294967297",
+        "wait -5", "wait 1e12", "wait 86400001", "tap 10001 5", "tap 5 -10001", "tap 1e308 5", "touch moved 1 1e400 1",
+        "drag 1 2 3 4 0", "drag 1 2 3 4 10001", "drag 1 2 3 4 2147483647", "drag 1 2 3 4 99999999999999999999",
+        "touch began 1 2 99999999999999999999", "touch began 1 2 2147483648", "touch began 1 2 -2147483649", "answer 0",
+        "answer -1", "answer 4294967297",
         // not numbers at all
         "wait nan", "wait inf", "tap nan 5", "tap 5 -inf", "drag 1 2 3 infinity 5", "wait 0x10", "wait +5"};
     for (const char* bad : badLines) {

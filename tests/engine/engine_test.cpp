@@ -26,7 +26,8 @@ TEST_F(FrameLoop, TheClockLandsExactlyOnWhatWasWaited) {
 
 TEST_F(FrameLoop, TimeMovesInFramesOfASixtiethOfASecond) {
     std::vector<double> seen;
-    engine.performWithDelay(0, [&] { seen.push_back(engine.now()); }, 4);
+    engine.performWithDelay(
+        0, [&] { seen.push_back(engine.now()); }, 4);
     engine.advance(50);
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_NEAR(seen[0], 1000.0 / 60, 1e-9);
@@ -78,7 +79,8 @@ TEST_F(FrameLoop, TheNextDeadlineIsTheEarliestScheduledWork) {
     EXPECT_EQ(engine.nextDeadline(), std::nullopt);
 
     const double start = engine.now();
-    engine.performWithDelay(250, [] {}, 3);
+    engine.performWithDelay(
+        250, [] {}, 3);
     engine.advance(300);
     EXPECT_EQ(engine.nextDeadline(), start + 500) << "a repeating timer's next round";
 }

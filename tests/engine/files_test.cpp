@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 unsigned modeOf(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     return ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
 }
 
@@ -82,17 +82,19 @@ std::vector<FolderCase> folderCases() {
         {"a file", [](const std::string& path, const std::string&) { std::ofstream(path) << "x"; }, false},
     };
     if (::geteuid() == 0)  // only root can give a folder away
-        cases.push_back({"a private folder of another user", [](const std::string& path, const std::string&) {
+        cases.push_back({"a private folder of another user",
+                         [](const std::string& path, const std::string&) {
                              fs::create_directory(path);
                              ::chmod(path.c_str(), 0700);
                              ::chown(path.c_str(), 65534, 65534);
-                         }, false});
+                         },
+                         false});
     return cases;
 }
 
 // What lies at a path, and in the folder a link may lead to.
 struct Seen {
-    struct stat st{};
+    struct stat st {};
     bool present = false;
     unsigned elsewhereMode = 0;
     std::string canvas;  // the file in that folder
@@ -108,7 +110,7 @@ Seen look(const std::string& path, const std::string& elsewhere) {
 }
 
 bool isPrivateFolder(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
            (st.st_mode & 077) == 0;
 }
@@ -223,16 +225,17 @@ TEST(Files, OnlyARegularFileOfThisUserInThePrivateTemporaryFolderIsRead) {
         {"a file at the limit", [](const std::string& path) { std::ofstream(path) << "1234"; }, "1234"},
         {"an empty file", [](const std::string& path) { std::ofstream{path}; }, ""},
         {"a file over the limit", [](const std::string& path) { std::ofstream(path) << "12345"; }, std::nullopt},
-        {"a link to a file", [](const std::string& path) { fs::create_symlink(path + ".real", path); },
-         std::nullopt},
+        {"a link to a file", [](const std::string& path) { fs::create_symlink(path + ".real", path); }, std::nullopt},
         {"a FIFO", [](const std::string& path) { ::mkfifo(path.c_str(), 0600); }, std::nullopt},
         {"a folder", [](const std::string& path) { fs::create_directory(path); }, std::nullopt},
     };
     if (::geteuid() == 0)
-        cases.push_back({"a file of another user", [](const std::string& path) {
+        cases.push_back({"a file of another user",
+                         [](const std::string& path) {
                              std::ofstream(path) << "1234";
                              ::chown(path.c_str(), 65534, 65534);
-                         }, std::nullopt});
+                         },
+                         std::nullopt});
     testing_support::TempFolder folder;
     Files files(folders(folder.sub("documents"), folder.sub("temporary")), "Book");
     std::ofstream(files.temporaryPath("f.real")) << "1234";

@@ -9,16 +9,15 @@
 
 namespace engine_testing {
 
-using testing_support::headlessOptions;
 using testing_support::HeadlessEngine;
+using testing_support::headlessOptions;
 
 // A scene that logs its events as "name.event[.phase]", builds its view with
 // build and, after logging, calls hook with the event's log entry.
 class ProbeScene : public engine::Scene {
 public:
     using Hook = std::function<void(const std::string& event)>;
-    explicit ProbeScene(std::vector<std::string>& log, std::function<void(engine::Group&)> build = {},
-                        Hook hook = {})
+    explicit ProbeScene(std::vector<std::string>& log, std::function<void(engine::Group&)> build = {}, Hook hook = {})
         : log_(log), build_(std::move(build)), hook_(std::move(hook)) {}
     void create(engine::Group& view) override {
         if (build_) build_(view);

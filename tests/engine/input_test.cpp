@@ -73,85 +73,107 @@ TEST_P(TapHits, GoesToTheTopmostObjectThatTakesIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, TapHits,
-    ::testing::Values(
-        HitCase{"topmost with a listener", [](Group& v, Log& log) {
-                    auto top = square("top");
-                    logTaps(*top, log);
-                    v.insert(top);
-                }, {"top"}},
-        HitCase{"opacity 0 lets through", [](Group& v, Log& log) {
-                    auto top = square("top");
-                    top->setAlpha(0);
-                    logTaps(*top, log);
-                    v.insert(top);
-                }, {"base"}},
-        HitCase{"opacity 0.01 is hit", [](Group& v, Log& log) {
-                    auto top = square("top");
-                    top->setAlpha(0.01);
-                    logTaps(*top, log);
-                    v.insert(top);
-                }, {"top"}},
-        HitCase{"no listener lets through", [](Group& v, Log&) { v.insert(square("top")); }, {"base"}},
-        HitCase{"a listener that does not handle it lets through", [](Group& v, Log& log) {
-                    auto top = square("top");
-                    logTaps(*top, log, false);
-                    v.insert(top);
-                }, {"top", "base"}},
-        HitCase{"invisible lets through", [](Group& v, Log& log) {
-                    auto top = square("top");
-                    top->setVisible(false);
-                    logTaps(*top, log);
-                    v.insert(top);
-                }, {"base"}},
-        HitCase{"elsewhere lets through", [](Group& v, Log& log) {
-                    auto top = square("top", kX + 300, kY);
-                    logTaps(*top, log);
-                    v.insert(top);
-                }, {"base"}},
-        HitCase{"a child in a transparent group lets through", [](Group& v, Log& log) {
-                    auto group = Group::make();
-                    group->setAlpha(0);
-                    auto child = square("child");
-                    logTaps(*child, log);
-                    group->insert(child);
-                    v.insert(group);
-                }, {"base"}},
-        HitCase{"a child in a moved, scaled group is hit where it shows", [](Group& v, Log& log) {
-                    auto group = Group::make();
-                    group->setPosition(kX, kY);
-                    group->setScale(2, 2);
-                    auto child = square("child", 50, 0);  // shows over kX..kX + 300
-                    logTaps(*child, log);
-                    group->insert(child);
-                    v.insert(group);
-                }, {"child"}},
-        HitCase{"a group with a listener takes taps on its children", [](Group& v, Log& log) {
-                    auto group = Group::make();
-                    group->setName("group");
-                    group->insert(square("child"));
-                    logTaps(*group, log);
-                    v.insert(group);
-                }, {"group"}},
-        HitCase{"a group is not hit between its children", [](Group& v, Log& log) {
-                    auto group = Group::make();
-                    group->setName("group");
-                    group->insert(square("left", kX - 300, kY));
-                    group->insert(square("right", kX + 300, kY));
-                    logTaps(*group, log);
-                    v.insert(group);
-                }, {"base"}},
-        HitCase{"a child's listener comes before its group's", [](Group& v, Log& log) {
-                    auto group = Group::make();
-                    group->setName("group");
-                    auto child = square("child");
-                    logTaps(*child, log, false);
-                    group->insert(child);
-                    logTaps(*group, log);
-                    v.insert(group);
-                }, {"child", "group"}}),
+    ::testing::Values(HitCase{"topmost with a listener",
+                              [](Group& v, Log& log) {
+                                  auto top = square("top");
+                                  logTaps(*top, log);
+                                  v.insert(top);
+                              },
+                              {"top"}},
+                      HitCase{"opacity 0 lets through",
+                              [](Group& v, Log& log) {
+                                  auto top = square("top");
+                                  top->setAlpha(0);
+                                  logTaps(*top, log);
+                                  v.insert(top);
+                              },
+                              {"base"}},
+                      HitCase{"opacity 0.01 is hit",
+                              [](Group& v, Log& log) {
+                                  auto top = square("top");
+                                  top->setAlpha(0.01);
+                                  logTaps(*top, log);
+                                  v.insert(top);
+                              },
+                              {"top"}},
+                      HitCase{"no listener lets through", [](Group& v, Log&) { v.insert(square("top")); }, {"base"}},
+                      HitCase{"a listener that does not handle it lets through",
+                              [](Group& v, Log& log) {
+                                  auto top = square("top");
+                                  logTaps(*top, log, false);
+                                  v.insert(top);
+                              },
+                              {"top", "base"}},
+                      HitCase{"invisible lets through",
+                              [](Group& v, Log& log) {
+                                  auto top = square("top");
+                                  top->setVisible(false);
+                                  logTaps(*top, log);
+                                  v.insert(top);
+                              },
+                              {"base"}},
+                      HitCase{"elsewhere lets through",
+                              [](Group& v, Log& log) {
+                                  auto top = square("top", kX + 300, kY);
+                                  logTaps(*top, log);
+                                  v.insert(top);
+                              },
+                              {"base"}},
+                      HitCase{"a child in a transparent group lets through",
+                              [](Group& v, Log& log) {
+                                  auto group = Group::make();
+                                  group->setAlpha(0);
+                                  auto child = square("child");
+                                  logTaps(*child, log);
+                                  group->insert(child);
+                                  v.insert(group);
+                              },
+                              {"base"}},
+                      HitCase{"a child in a moved, scaled group is hit where it shows",
+                              [](Group& v, Log& log) {
+                                  auto group = Group::make();
+                                  group->setPosition(kX, kY);
+                                  group->setScale(2, 2);
+                                  auto child = square("child", 50, 0);  // shows over kX..kX + 300
+                                  logTaps(*child, log);
+                                  group->insert(child);
+                                  v.insert(group);
+                              },
+                              {"child"}},
+                      HitCase{"a group with a listener takes taps on its children",
+                              [](Group& v, Log& log) {
+                                  auto group = Group::make();
+                                  group->setName("group");
+                                  group->insert(square("child"));
+                                  logTaps(*group, log);
+                                  v.insert(group);
+                              },
+                              {"group"}},
+                      HitCase{"a group is not hit between its children",
+                              [](Group& v, Log& log) {
+                                  auto group = Group::make();
+                                  group->setName("group");
+                                  group->insert(square("left", kX - 300, kY));
+                                  group->insert(square("right", kX + 300, kY));
+                                  logTaps(*group, log);
+                                  v.insert(group);
+                              },
+                              {"base"}},
+                      HitCase{"a child's listener comes before its group's",
+                              [](Group& v, Log& log) {
+                                  auto group = Group::make();
+                                  group->setName("group");
+                                  auto child = square("child");
+                                  logTaps(*child, log, false);
+                                  group->insert(child);
+                                  logTaps(*group, log);
+                                  v.insert(group);
+                              },
+                              {"child", "group"}}),
     [](const ::testing::TestParamInfo<HitCase>& hitCase) {
         std::string name;
-        for (const char* c = hitCase.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        for (const char* c = hitCase.param.what; *c; ++c)
+            name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
         return name;
     });
 
@@ -226,8 +248,8 @@ TEST_F(Input, NoInputReachesALeavingSceneOrAnEnteringOneBeforeItsShowDid) {
     engine.advance(150);
     tap();
     engine.advance(150);
-    EXPECT_EQ(reached, (Log{"B.create", "A.hide.will", "B.show.will", "A.hide.did", "B.show.did", "B touch",
-                            "B touch", "B tap"}));
+    EXPECT_EQ(reached, (Log{"B.create", "A.hide.will", "B.show.will", "A.hide.did", "B.show.did", "B touch", "B touch",
+                            "B tap"}));
 }
 
 TEST_F(Input, KeyListenersAreAskedInOrderUntilOneHandlesTheKey) {

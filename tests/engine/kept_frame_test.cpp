@@ -27,8 +27,8 @@ std::string stripedPng(const std::string& path) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, SDL_PIXELFORMAT_ARGB8888);
     for (int y = 0; y < s->h; ++y)
         for (int x = 0; x < s->w; ++x)
-            static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] =
-                SDL_MapRGBA(s->format, Uint8(x * 4), Uint8((x + y) % 2 * 200), Uint8(y * 5), 255);
+            static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] = SDL_MapRGBA(
+                s->format, Uint8(x * 4), Uint8((x + y) % 2 * 200), Uint8(y * 5), 255);
     IMG_SavePNG(s, path.c_str());
     SDL_FreeSurface(s);
     return path;
@@ -79,8 +79,8 @@ protected:
     void SetUp() override {
         const std::string picture = stripedPng(headless.folder.sub("striped.png"));
         headless.engine.scenes().registerScene("page", [this, picture] {
-            return std::make_unique<engine_testing::ProbeScene>(events,
-                                                                [this, picture](engine::Group& view) { page.build(view, picture); });
+            return std::make_unique<engine_testing::ProbeScene>(
+                events, [this, picture](engine::Group& view) { page.build(view, picture); });
         });
         headless.engine.scenes().gotoScene("page");
     }
@@ -101,7 +101,8 @@ TEST_F(KeptFrame, ShowsThePlainFrameThroughEveryKindOfChange) {
         {"the first frame", [] {}},
         {"a mark", [&] { p.paint->stampSegment(300, 300, 700, 420, 15, kRed); }},
         {"a dot under the square above the paint", [&] { p.paint->stampDisc(1300, 800, 30, kGreen); }},
-        {"marks far apart", [&] {
+        {"marks far apart",
+         [&] {
              p.paint->stampDisc(100, 1400, 8, kBlue);
              p.paint->stampDisc(1900, 150, 8, kBlue);
          }},
@@ -111,7 +112,8 @@ TEST_F(KeptFrame, ShowsThePlainFrameThroughEveryKindOfChange) {
         {"and shows again", [&] { p.squares[1]->setVisible(true); }},
         {"a fill changes", [&] { p.squares[2]->setFill(kRed); }},
         {"two squares change places", [&] { p.view->insertAt(p.view->indexOf(p.squares[1].get()) + 2, p.squares[0]); }},
-        {"two pairs change places", [&] {
+        {"two pairs change places",
+         [&] {
              // 1 0 2 3 -> 2 3 1 0: 0 and 3 swap without being next to each other
              p.view->insertAt(p.view->indexOf(p.squares[3].get()) + 2, p.squares[1]);
              p.view->insertAt(p.view->indexOf(p.squares[1].get()) + 2, p.squares[0]);
@@ -119,7 +121,8 @@ TEST_F(KeptFrame, ShowsThePlainFrameThroughEveryKindOfChange) {
         {"one goes", [&] { p.squares[2]->removeSelf(); }},
         {"one comes, in the middle", [&] { p.view->insertAt(3, square(900, 400, 200, kGreen)); }},
         {"a group scales", [&] { p.group->setScale(0.6, 0.6); }},
-        {"a text comes", [&] {
+        {"a text comes",
+         [&] {
              auto text = engine::Text::make("Hello", 600, 1200, 90);
              text->setFill(kBlue);
              p.view->insert(text);

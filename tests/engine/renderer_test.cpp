@@ -80,18 +80,14 @@ TEST(Renderer, DrawsEachKindWhereAndHowTheTreeSays) {
     SDL_FreeSurface(loaded);
 
     const Rgb white{255, 255, 255}, red{255, 0, 0}, blue{0, 0, 255}, green{0, 128, 0}, halfBlue{127, 127, 255};
-    for (const Probe& p : {Probe{1024 - 190, 768, red, "image, near its left edge"},
-                           Probe{1024 - 210, 768, white, "left of the image"},
-                           Probe{1024, 768 - 90, red, "image, near its top"},
-                           Probe{1024, 768 - 110, white, "above the image"},
-                           Probe{300, 300, halfBlue, "half-transparent rect"},
-                           Probe{400, 1015, green, "thick line"},
-                           Probe{400, 1030, white, "beside the line"},
-                           Probe{1500, 300, blue, "disc centre"},
-                           Probe{1540, 340, white, "outside the disc, inside its box"},
-                           Probe{1520, 1020, green, "rect in a half-scale group"},
-                           Probe{1530, 1030, white, "past its scaled size"},
-                           Probe{1800, 1300, white, "invisible rect"}}) {
+    for (const Probe& p :
+         {Probe{1024 - 190, 768, red, "image, near its left edge"}, Probe{1024 - 210, 768, white, "left of the image"},
+          Probe{1024, 768 - 90, red, "image, near its top"}, Probe{1024, 768 - 110, white, "above the image"},
+          Probe{300, 300, halfBlue, "half-transparent rect"}, Probe{400, 1015, green, "thick line"},
+          Probe{400, 1030, white, "beside the line"}, Probe{1500, 300, blue, "disc centre"},
+          Probe{1540, 340, white, "outside the disc, inside its box"},
+          Probe{1520, 1020, green, "rect in a half-scale group"}, Probe{1530, 1030, white, "past its scaled size"},
+          Probe{1800, 1300, white, "invisible rect"}}) {
         const Rgb got = engine_testing::pixelAt(pixels, p.x, p.y);
         EXPECT_NEAR(got.r, p.expected.r, 3) << p.why;
         EXPECT_NEAR(got.g, p.expected.g, 3) << p.why;

@@ -81,8 +81,8 @@ TEST_P(SceneChangeEffects, RunsTheEventsInOrderAndResetsTheViews) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllEffects, SceneChangeEffects,
-                         ::testing::Values(Effect::CrossFade, Effect::FlipFadeOutIn,
-                                           Effect::SlideFromRight, Effect::SlideFromLeft),
+                         ::testing::Values(Effect::CrossFade, Effect::FlipFadeOutIn, Effect::SlideFromRight,
+                                           Effect::SlideFromLeft),
                          effectName);
 
 TEST_F(Scenes, WithoutAnEffectTheChangeEndsAtOnce) {
@@ -182,8 +182,8 @@ TEST_F(Scenes, AGoDuringAChangeRunsWhenItEnds) {
     step(300);
     EXPECT_EQ(scenes.currentSceneName(), "C");
     EXPECT_EQ(scenes.previousSceneName(), "B");
-    EXPECT_EQ(log, (Log{"B.create", "A.hide.will", "B.show.will", "A.hide.did", "B.show.did", "C.create",
-                        "B.hide.will", "C.show.will", "B.hide.did", "C.show.did"}));
+    EXPECT_EQ(log, (Log{"B.create", "A.hide.will", "B.show.will", "A.hide.did", "B.show.did", "C.create", "B.hide.will",
+                        "C.show.will", "B.hide.did", "C.show.did"}));
 }
 
 TEST_F(Scenes, AGoAskedForInsideAnEventRunsAfterTheChange) {
@@ -194,8 +194,8 @@ TEST_F(Scenes, AGoAskedForInsideAnEventRunsAfterTheChange) {
     scenes.gotoScene("B");
     hook = nullptr;
     EXPECT_EQ(scenes.currentSceneName(), "C");
-    EXPECT_EQ(log, (Log{"B.create", "A.hide.will", "B.show.will", "A.hide.did", "B.show.did", "C.create",
-                        "B.hide.will", "C.show.will", "B.hide.did", "C.show.did"}));
+    EXPECT_EQ(log, (Log{"B.create", "A.hide.will", "B.show.will", "A.hide.did", "B.show.did", "C.create", "B.hide.will",
+                        "C.show.will", "B.hide.did", "C.show.did"}));
 }
 
 TEST_F(Scenes, AGoToTheSceneShownDoesNothing) {

@@ -28,11 +28,11 @@ TEST_F(SystemServices, OnlyWebAddressesAreOpened) {
         const char* url;
         bool opens;
     };
-    for (const Case c : {Case{"https://example.org/book", true}, Case{"http://example.org/?a=1&b=2", true},
-                         Case{"ftp://example.org/", false}, Case{"file:///etc/passwd", false},
-                         Case{"javascript:alert(1)", false}, Case{"mailto:a@example.org", false},
-                         Case{"https://example.org/a b", false}, Case{"https://x.org/'$(reboot)'", false},
-                         Case{"", false}, Case{"example.org", false}}) {
+    for (const Case c :
+         {Case{"https://example.org/book", true}, Case{"http://example.org/?a=1&b=2", true},
+          Case{"ftp://example.org/", false}, Case{"file:///etc/passwd", false}, Case{"javascript:alert(1)", false},
+          Case{"mailto:a@example.org", false}, Case{"https://example.org/a b", false},
+          Case{"https://x.org/'$(reboot)'", false}, Case{"", false}, Case{"example.org", false}}) {
         EXPECT_EQ(engine.system().openURL(c.url), c.opens) << c.url;
         if (!c.opens) {
             EXPECT_TRUE(engine.console().contains(std::string("refused to open address: ") + c.url));

@@ -64,15 +64,19 @@ TEST(Timers, CancellingARunningOneShotDoesNothing) {
 TEST(Timers, RepeatsForItsIterationsAndStopsWhenCancelledFromItsAction) {
     Timers timers;
     int counted = 0;
-    timers.performWithDelay(0, 10, [&] { ++counted; }, 3);
+    timers.performWithDelay(
+        0, 10, [&] { ++counted; }, 3);
     for (int t = 0; t <= 100; t += 5) timers.fireDue(t);
     EXPECT_EQ(counted, 3);
 
     int forever = 0;
     engine::TimerId id = 0;
-    id = timers.performWithDelay(100, 10, [&] {
-        if (++forever == 4) timers.cancel(id);
-    }, 0);
+    id = timers.performWithDelay(
+        100, 10,
+        [&] {
+            if (++forever == 4) timers.cancel(id);
+        },
+        0);
     for (int t = 100; t <= 300; t += 10) timers.fireDue(t);
     EXPECT_EQ(forever, 4);
     EXPECT_EQ(timers.pendingCount(), 0u);
@@ -81,7 +85,8 @@ TEST(Timers, RepeatsForItsIterationsAndStopsWhenCancelledFromItsAction) {
 TEST(Timers, ARepeatingTimerKeepsItsStartOrderOnLaterRounds) {
     Timers timers;
     std::vector<std::string> fired;
-    timers.performWithDelay(0, 10, [&] { fired.push_back("every10"); }, 2);
+    timers.performWithDelay(
+        0, 10, [&] { fired.push_back("every10"); }, 2);
     timers.performWithDelay(0, 20, [&] { fired.push_back("once20"); });
     timers.fireDue(10);
     timers.fireDue(20);
@@ -91,7 +96,8 @@ TEST(Timers, ARepeatingTimerKeepsItsStartOrderOnLaterRounds) {
 TEST(Timers, ARepeatingTimerFiresAtMostOncePerPass) {
     Timers timers;
     int fired = 0;
-    timers.performWithDelay(0, 0, [&] { ++fired; }, 0);
+    timers.performWithDelay(
+        0, 0, [&] { ++fired; }, 0);
     timers.fireDue(0);
     EXPECT_EQ(fired, 1);
     timers.fireDue(0);

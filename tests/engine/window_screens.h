@@ -38,8 +38,8 @@ public:
         : engine_(engine),
           onScreen_(engine.console(), kWidth, kHeight, engine.renderer().fontPath(), engine.renderer().boldFontPath(),
                     Keeping::OnScreen),
-          inTexture_(engine.console(), kWidth, kHeight, engine.renderer().fontPath(),
-                     engine.renderer().boldFontPath(), Keeping::InTexture) {}
+          inTexture_(engine.console(), kWidth, kHeight, engine.renderer().fontPath(), engine.renderer().boldFontPath(),
+                     Keeping::InTexture) {}
 
     // Presents the stage on both and tells how far the farther of the two is
     // from the plain whole-frame render.
@@ -48,8 +48,8 @@ public:
         onScreen_.present(stage);
         inTexture_.present(stage);
         SDL_Surface* plain = engine_.renderer().renderToSurface(stage, kWidth, kHeight);
-        const int difference =
-            std::max(largestDifference(onScreen_.screen(), plain), largestDifference(inTexture_.screen(), plain));
+        const int difference = std::max(largestDifference(onScreen_.screen(), plain),
+                                        largestDifference(inTexture_.screen(), plain));
         SDL_FreeSurface(plain);
         return difference;
     }

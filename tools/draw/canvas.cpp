@@ -20,8 +20,7 @@ struct PixelRange {
 };
 
 PixelRange clip(Box b, int width, int height) {
-    return {std::max(0, static_cast<int>(std::floor(b.x0)) - 1),
-            std::max(0, static_cast<int>(std::floor(b.y0)) - 1),
+    return {std::max(0, static_cast<int>(std::floor(b.x0)) - 1), std::max(0, static_cast<int>(std::floor(b.y0)) - 1),
             std::min(width, static_cast<int>(std::ceil(b.x1)) + 1),
             std::min(height, static_cast<int>(std::ceil(b.y1)) + 1)};
 }

@@ -10,8 +10,8 @@ struct Rgba {
 };
 
 inline constexpr Rgba rgb(std::uint32_t hex, std::uint8_t alpha = 255) {
-    return {static_cast<std::uint8_t>(hex >> 16), static_cast<std::uint8_t>(hex >> 8),
-            static_cast<std::uint8_t>(hex), alpha};
+    return {static_cast<std::uint8_t>(hex >> 16), static_cast<std::uint8_t>(hex >> 8), static_cast<std::uint8_t>(hex),
+            alpha};
 }
 
 inline constexpr Rgba withAlpha(Rgba c, std::uint8_t alpha) { return {c.r, c.g, c.b, alpha}; }

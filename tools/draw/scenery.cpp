@@ -40,7 +40,8 @@ void balloon(Canvas& canvas, Vec2 c, float r, Rgba colour) {
     const Vec2 knot{c.x, c.y + r * 1.2f};
     canvas.fill(capsule(knot, {c.x - r * 0.15f, knot.y + r * 0.8f}, 4), palette::kInk);
     canvas.fill(capsule({c.x - r * 0.15f, knot.y + r * 0.8f}, {c.x + r * 0.1f, knot.y + r * 1.6f}, 4), palette::kInk);
-    canvas.fill(polygon({{knot.x - r * 0.12f, knot.y + r * 0.12f}, {knot.x + r * 0.12f, knot.y + r * 0.12f},
+    canvas.fill(polygon({{knot.x - r * 0.12f, knot.y + r * 0.12f},
+                         {knot.x + r * 0.12f, knot.y + r * 0.12f},
                          {knot.x, knot.y - r * 0.1f}}),
                 darker(colour, 0.2f));
     canvas.fillWithBorder(ellipse(c, r, r * 1.18f), colour, palette::kInk, 6);
@@ -51,12 +52,13 @@ void balloon(Canvas& canvas, Vec2 c, float r, Rgba colour) {
 
 void flower(Canvas& canvas, Vec2 c, float s, Rgba petals) {
     canvas.fill(capsule({c.x, c.y}, {c.x, c.y + s * 2.2f}, s * 0.22f), rgb(0x2E9E4F));
-    canvas.fill(rotate(ellipse({c.x + s * 0.45f, c.y + s * 1.4f}, s * 0.45f, s * 0.18f), {c.x + s * 0.45f, c.y + s * 1.4f}, -0.5f),
+    canvas.fill(rotate(ellipse({c.x + s * 0.45f, c.y + s * 1.4f}, s * 0.45f, s * 0.18f),
+                       {c.x + s * 0.45f, c.y + s * 1.4f}, -0.5f),
                 rgb(0x2E9E4F));
     for (int i = 0; i < 6; ++i) {
         const float a = static_cast<float>(i) * kPi / 3;
-        canvas.fillWithBorder(circle({c.x + std::cos(a) * s * 0.55f, c.y + std::sin(a) * s * 0.55f}, s * 0.42f),
-                              petals, palette::kInk, 3);
+        canvas.fillWithBorder(circle({c.x + std::cos(a) * s * 0.55f, c.y + std::sin(a) * s * 0.55f}, s * 0.42f), petals,
+                              palette::kInk, 3);
     }
     canvas.fillWithBorder(circle(c, s * 0.38f), rgb(0xFFD23F), palette::kInk, 3);
 }
@@ -65,7 +67,8 @@ void sunburst(Canvas& canvas, Vec2 c, int rays, float reach, Rgba colour) {
     const float step = 2 * kPi / static_cast<float>(rays);
     for (int i = 0; i < rays; ++i) {
         const float a = static_cast<float>(i) * step;
-        canvas.fill(polygon({c, {c.x + std::cos(a) * reach, c.y + std::sin(a) * reach},
+        canvas.fill(polygon({c,
+                             {c.x + std::cos(a) * reach, c.y + std::sin(a) * reach},
                              {c.x + std::cos(a + step / 2) * reach, c.y + std::sin(a + step / 2) * reach}}),
                     colour);
     }

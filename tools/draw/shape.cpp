@@ -46,8 +46,7 @@ Shape roundedRect(Box box, float radius) {
     const Vec2 half{(box.x1 - box.x0) / 2, (box.y1 - box.y0) / 2};
     radius = std::min({radius, half.x, half.y});
     return {[=](Vec2 p) {
-                const Vec2 q{std::abs(p.x - centre.x) - half.x + radius,
-                             std::abs(p.y - centre.y) - half.y + radius};
+                const Vec2 q{std::abs(p.x - centre.x) - half.x + radius, std::abs(p.y - centre.y) - half.y + radius};
                 const Vec2 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
                 return length(outside) + std::min(std::max(q.x, q.y), 0.0f) - radius;
             },
@@ -63,8 +62,7 @@ Shape capsule(Vec2 a, Vec2 b, float width) {
                 const float h = len2 > 0 ? std::clamp(dot(pa, ba) / len2, 0.0f, 1.0f) : 0.0f;
                 return length(pa - ba * h) - r;
             },
-            {std::min(a.x, b.x) - r, std::min(a.y, b.y) - r, std::max(a.x, b.x) + r,
-             std::max(a.y, b.y) + r}};
+            {std::min(a.x, b.x) - r, std::min(a.y, b.y) - r, std::max(a.x, b.x) + r, std::max(a.y, b.y) + r}};
 }
 
 Shape polygon(std::vector<Vec2> points) {
@@ -101,25 +99,19 @@ Shape star(Vec2 centre, int points, float outer, float inner, float turnRadians)
 
 Shape unite(Shape a, Shape b) {
     const Box bounds = boxUnion(a.bounds, b.bounds);
-    return {[da = std::move(a.distance), db = std::move(b.distance)](Vec2 p) {
-                return std::min(da(p), db(p));
-            },
+    return {[da = std::move(a.distance), db = std::move(b.distance)](Vec2 p) { return std::min(da(p), db(p)); },
             bounds};
 }
 
 Shape subtract(Shape a, Shape b) {
     const Box bounds = a.bounds;
-    return {[da = std::move(a.distance), db = std::move(b.distance)](Vec2 p) {
-                return std::max(da(p), -db(p));
-            },
+    return {[da = std::move(a.distance), db = std::move(b.distance)](Vec2 p) { return std::max(da(p), -db(p)); },
             bounds};
 }
 
 Shape intersect(Shape a, Shape b) {
     const Box bounds = boxIntersection(a.bounds, b.bounds);
-    return {[da = std::move(a.distance), db = std::move(b.distance)](Vec2 p) {
-                return std::max(da(p), db(p));
-            },
+    return {[da = std::move(a.distance), db = std::move(b.distance)](Vec2 p) { return std::max(da(p), db(p)); },
             bounds};
 }
 

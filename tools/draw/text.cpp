@@ -40,8 +40,8 @@ Mask renderText(TTF_Font* font, std::string_view utf8, int outline) {
     return mask;
 }
 
-void drawText(Canvas& canvas, TTF_Font* font, std::string_view utf8, Vec2 centre, Rgba colour,
-              int outlineWidth, Rgba outlineColour) {
+void drawText(Canvas& canvas, TTF_Font* font, std::string_view utf8, Vec2 centre, Rgba colour, int outlineWidth,
+              Rgba outlineColour) {
     const Mask plain = renderText(font, utf8);
     const PixelBox ink = inkBounds(plain);
     if (ink.width == 0) return;
@@ -55,8 +55,8 @@ void drawText(Canvas& canvas, TTF_Font* font, std::string_view utf8, Vec2 centre
     canvas.fillMask(plain, left, top, colour);
 }
 
-int fittingPointSize(const std::string& path, bool arabic, std::string_view utf8, int maxWidth,
-                     int maxHeight, int maxSize, int outline) {
+int fittingPointSize(const std::string& path, bool arabic, std::string_view utf8, int maxWidth, int maxHeight,
+                     int maxSize, int outline) {
     int low = 4, high = maxSize;
     while (low < high) {
         const int mid = (low + high + 1) / 2;

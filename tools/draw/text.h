@@ -25,11 +25,11 @@ Mask renderText(TTF_Font* font, std::string_view utf8, int outline = 0);
 
 // Draws `utf8` centred on `centre`: the outline colour first (when
 // outlineWidth > 0), then the letters in `colour`.
-void drawText(Canvas& canvas, TTF_Font* font, std::string_view utf8, Vec2 centre, Rgba colour,
-              int outlineWidth = 0, Rgba outlineColour = {});
+void drawText(Canvas& canvas, TTF_Font* font, std::string_view utf8, Vec2 centre, Rgba colour, int outlineWidth = 0,
+              Rgba outlineColour = {});
 
 // Picks the largest point size (up to maxSize) whose text fits the box.
-int fittingPointSize(const std::string& path, bool arabic, std::string_view utf8, int maxWidth,
-                     int maxHeight, int maxSize, int outline = 0);
+int fittingPointSize(const std::string& path, bool arabic, std::string_view utf8, int maxWidth, int maxHeight,
+                     int maxSize, int outline = 0);
 
 }  // namespace draw

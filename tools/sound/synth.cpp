@@ -28,8 +28,7 @@ float triangle(double phase) {
     return static_cast<float>(p < 0.5 ? 4 * p - 1 : 3 - 4 * p);
 }
 
-void addNote(std::vector<float>& out, std::size_t start, std::size_t length, double hertz, Wave wave,
-             float volume) {
+void addNote(std::vector<float>& out, std::size_t start, std::size_t length, double hertz, Wave wave, float volume) {
     const double attack = 0.006 * kSampleRate;
     const double release = 0.03 * kSampleRate;
     const double decay = 0.18 * kSampleRate;

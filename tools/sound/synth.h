@@ -24,8 +24,7 @@ float triangle(double phase);
 // Mixes a note into `out` starting at sample `start`: attack, decay towards
 // a sustain level, and a short release at the end so no note clicks.
 enum class Wave { Square, Triangle };
-void addNote(std::vector<float>& out, std::size_t start, std::size_t length, double hertz, Wave wave,
-             float volume);
+void addNote(std::vector<float>& out, std::size_t start, std::size_t length, double hertz, Wave wave, float volume);
 
 // Fades the first and last `samples` of the buffer to zero.
 void fadeEnds(std::vector<float>& out, std::size_t samples);

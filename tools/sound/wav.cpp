@@ -54,8 +54,8 @@ void encodeMp3(const std::filesystem::path& wav, const std::filesystem::path& mp
     const std::string in = wav.string();
     const std::string outPath = mp3.string();
     // No ReplayGain analysis and no ID3 tag: nothing that varies between runs.
-    std::vector<std::string> args{"lame", "--quiet", "--noreplaygain", "--cbr", "-b", "96", "-m", "m",
-                                  "-q", "2", "--resample", "44.1", in, outPath};
+    std::vector<std::string> args{"lame", "--quiet", "--noreplaygain", "--cbr", "-b", "96",   "-m", "m",
+                                  "-q",   "2",       "--resample",     "44.1",  in,   outPath};
     std::vector<char*> argv;
     argv.reserve(args.size() + 1);
     for (std::string& a : args) argv.push_back(a.data());
