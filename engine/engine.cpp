@@ -63,7 +63,8 @@ Engine::Engine(EngineOptions options)
     if (!options_.headless && !options_.firstImages.empty()) {
         std::vector<std::string> paths;
         for (const auto& file : options_.firstImages) paths.push_back(files_->resourcePath(file));
-        firstImages = std::make_unique<ImagePrefetch>(paths);
+        firstImages = std::make_unique<ImagePrefetch>(paths, options_.windowWidth / kDesignWidth,
+                                                      options_.windowHeight / kDesignHeight);
     }
     if (options_.headless) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);

@@ -39,7 +39,7 @@ struct EngineOptions {
     // program's engine; tests leave the process's signals alone).
     bool endOnStopSignals = false;
     // Resource files that the first frame shows: in a window they are decoded
-    // while the platform starts.
+    // while the platform starts, at the window's size (see ImagePrefetch).
     std::vector<std::string> firstImages;
 };
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -56,8 +57,12 @@ Renderer::Renderer(Console& console, SDL_Window* window, const std::string& font
 }
 
 Renderer::Renderer(Console& console, int width, int height, const std::string& fontPath,
-                   const std::string& boldFontPath, Keeping keeping)
-    : console_(console), fontPath_(fontPath), boldFontPath_(boldFontPath), keeping_(keeping) {
+                   const std::string& boldFontPath, Keeping keeping, std::unique_ptr<ImagePrefetch> firstImages)
+    : console_(console),
+      fontPath_(fontPath),
+      boldFontPath_(boldFontPath),
+      firstImages_(std::move(firstImages)),
+      keeping_(keeping) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     createOffScreen(width, height);
     if (!renderer_) console_.print(std::string("no renderer: ") + SDL_GetError());
@@ -70,8 +75,10 @@ void Renderer::createOffScreen(int width, int height) {
 
 Renderer::~Renderer() {
     dropKeptTextures();
-    for (auto& [k, t] : fileTextures_)
+    for (auto& [k, t] : fileTextures_) {
         if (t.texture) SDL_DestroyTexture(t.texture);
+        SDL_FreeSurface(t.whole);
+    }
     for (auto& [k, t] : ownedTextures_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [k, t] : objectTexts_)
@@ -94,28 +101,42 @@ bool Renderer::imageSize(const std::string& path, int& width, int& height) {
     return true;
 }
 
-SDL_Texture* Renderer::textureFor(const Image& image) {
+SDL_Texture* Renderer::pictureTexture(SDL_Surface* picture) {
+    SDL_Texture* texture = picture ? SDL_CreateTextureFromSurface(renderer_, picture) : nullptr;
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+SDL_Texture* Renderer::textureFor(const Image& image, double drawnWidth, double drawnHeight) {
     if (!image.surface()) {
         auto [it, added] = fileTextures_.try_emplace(image.path());
         FileTexture& file = it->second;
         file.users.try_emplace(image.serial(), image.weak_from_this());
         if (added) {
-            SDL_Surface* decoded = firstImages_ ? firstImages_->take(image.path()) : nullptr;
-            if (!decoded) decoded = loadPicture(image.path());
-            if (decoded) {
-                file.texture = SDL_CreateTextureFromSurface(renderer_, decoded);
-                SDL_FreeSurface(decoded);
+            ImagePrefetch::Picture picture = firstImages_ ? firstImages_->take(image.path()) : ImagePrefetch::Picture{};
+            if (!picture.whole) picture.whole = loadPicture(image.path());
+            if (picture.atWindowSize) {
+                file.texture = pictureTexture(picture.atWindowSize);
+                SDL_FreeSurface(picture.atWindowSize);
+                file.whole = picture.whole;
+            } else {
+                file.texture = pictureTexture(picture.whole);
+                SDL_FreeSurface(picture.whole);
             }
             if (!file.texture) console_.print("could not load image: " + image.path());
-            else SDL_SetTextureBlendMode(file.texture, SDL_BLENDMODE_BLEND);
+        }
+        int w = 0, h = 0;
+        if (file.whole && file.texture) SDL_QueryTexture(file.texture, nullptr, nullptr, &w, &h);
+        if (file.whole && (std::abs(drawnWidth - w) > 0.5 || std::abs(drawnHeight - h) > 0.5)) {
+            // Any other size is drawn from the whole picture, as it would be without the copy.
+            if (file.texture) SDL_DestroyTexture(file.texture);
+            file.texture = pictureTexture(file.whole);
+            SDL_FreeSurface(std::exchange(file.whole, nullptr));
         }
         return file.texture;
     }
     SDL_Texture*& texture = ownedTexture(image);
-    if (!texture) {
-        texture = SDL_CreateTextureFromSurface(renderer_, image.surface());
-        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    }
+    if (!texture) texture = pictureTexture(image.surface());
     return texture;
 }
 
@@ -144,6 +165,7 @@ void Renderer::dropUnusedTextures() {
         std::erase_if(users, [](const auto& user) { return user.second.expired(); });
         if (users.empty()) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            SDL_FreeSurface(it->second.whole);
             picturesFreed_ = true;
             it = fileTextures_.erase(it);
         } else {
@@ -318,9 +340,9 @@ void Renderer::drawObject(const DisplayObject& object, double ox, double oy, dou
     switch (object.kind()) {
         case DisplayObject::Kind::Group: break;  // forEachDrawn hands over the leaves
         case DisplayObject::Kind::Image: {
-            SDL_Texture* texture = textureFor(static_cast<const Image&>(object));
-            if (!texture) break;
             const double w = object.width() * osx, h = object.height() * osy;
+            SDL_Texture* texture = textureFor(static_cast<const Image&>(object), std::abs(w) * sx_, std::abs(h) * sy_);
+            if (!texture) break;
             SDL_FRect dst{float((cx - std::abs(w) / 2) * sx_), float((cy - std::abs(h) / 2) * sy_),
                           float(std::abs(w) * sx_), float(std::abs(h) * sy_)};
             SDL_SetTextureAlphaMod(texture, Uint8(std::lround(a * 255)));

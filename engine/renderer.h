@@ -49,9 +49,9 @@ public:
     // for the first frame, used by it and dropped once it is presented.
     Renderer(Console& console, SDL_Window* window, const std::string& fontPath, const std::string& boldFontPath,
              std::unique_ptr<ImagePrefetch> firstImages = nullptr);
-    // Off screen, on a surface of width x height.
+    // Off screen, on a surface of width x height (firstImages: as in a window).
     Renderer(Console& console, int width, int height, const std::string& fontPath, const std::string& boldFontPath,
-             Keeping keeping);
+             Keeping keeping, std::unique_ptr<ImagePrefetch> firstImages = nullptr);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -122,7 +122,9 @@ private:
     SDL_Texture* textTexture(const std::string& text, int pixelSize, bool bold = false,
                              const DisplayObject* owner = nullptr);
     SDL_Texture* renderText(const std::string& text, int pixelSize, bool bold);
-    SDL_Texture* textureFor(const Image& image);
+    // The texture of an image drawn at drawnWidth x drawnHeight pixels.
+    SDL_Texture* textureFor(const Image& image, double drawnWidth, double drawnHeight);
+    SDL_Texture* pictureTexture(SDL_Surface* picture);
     TTF_Font* font(int pixelSize, bool bold = false);
 
     Console& console_;
@@ -135,6 +137,9 @@ private:
     // and dropped when the last of them goes (with its page's view).
     struct FileTexture {
         SDL_Texture* texture = nullptr;  // null when the file could not be loaded
+        // While the texture is a first image's copy at the window's size: the
+        // file's pixels, for the texture the image takes at any other size.
+        SDL_Surface* whole = nullptr;
         std::map<unsigned long long, std::weak_ptr<const DisplayObject>> users;  // by serial
     };
     std::map<std::string, FileTexture> fileTextures_;
