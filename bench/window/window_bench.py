@@ -149,8 +149,13 @@ class XServer:
         socket = "/tmp/.X11-unix/X%d" % display
         if os.path.exists(socket):
             raise RuntimeError("display %s is taken" % self.display)
-        self.process = subprocess.Popen(["Xvfb", self.display, "-screen", "0", "1280x960x24", "-nolisten", "tcp"],
-                                        stdout=self.log, stderr=subprocess.STDOUT)
+        # -noreset: by default a server resets (and compiles its keyboard map
+        # again) when its last client leaves, as the first client below does;
+        # a program connecting in the next 30 ms or so would wait for that,
+        # which a desktop, whose clients stay connected, never makes it do.
+        self.process = subprocess.Popen(
+            ["Xvfb", self.display, "-screen", "0", "1280x960x24", "-nolisten", "tcp", "-noreset"],
+            stdout=self.log, stderr=subprocess.STDOUT)
         wait_for(lambda: os.path.exists(socket), 10, "Xvfb " + self.display)
         # A first client makes the server finish starting (its keyboard map is
         # compiled then), so that the program measured does not wait for it.
