@@ -10,7 +10,10 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <utility>
+
+#include "environment_override.h"
 
 namespace engine {
 namespace {
@@ -76,9 +79,16 @@ Engine::Engine(EngineOptions options)
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     // SDL's own handlers would only queue a quit that a headless run never reads.
     if (options_.endOnStopSignals) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0)
-        console_.print(std::string("SDL could not start: ") + SDL_GetError());
-    else sdlStarted_ = true;
+    {
+        // The book reads no typed text, yet the X input method that SDL's
+        // start opens would first parse the locale's whole compose table,
+        // about 10 ms before the first frame: it gets an empty one, for that
+        // call only (the picture thread reads no environment).
+        std::optional<EnvironmentOverride> noComposeTable;
+        if (!options_.headless) noComposeTable.emplace("XCOMPOSEFILE", "/dev/null");
+        sdlStarted_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) == 0;
+    }
+    if (!sdlStarted_) console_.print(std::string("SDL could not start: ") + SDL_GetError());
     if (options_.endOnStopSignals) {
         // The quit event wakes a loop that waits for events.
         const bool canWake = sdlStarted_;

@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/environment_override.h"
 #include "engine/files.h"
 #include "tests/support/temp_folder.h"
 
+using engine::EnvironmentOverride;
 using engine::Files;
 using engine::Folders;
 namespace fs = std::filesystem;
@@ -24,24 +26,6 @@ unsigned modeOf(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
 }
-
-// Sets (or, without a value, unsets) an environment variable for one scope.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) ::setenv(name, value->c_str(), 1);
-        else ::unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (old_) ::setenv(name_, old_->c_str(), 1);
-        else ::unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 Folders folders(const std::string& documents, const std::string& temporary, const std::string& pictures = {}) {
     Folders f;
@@ -158,7 +142,7 @@ TEST(Files, ADefaultTemporaryFolderThatIsNotPrivateGivesWayToAFreshOne) {
     for (const FolderCase& c : folderCases()) {
         SCOPED_TRACE(c.what);
         testing_support::TempFolder folder;
-        ScopedEnv runtime("XDG_RUNTIME_DIR", folder.sub("runtime"));
+        EnvironmentOverride runtime("XDG_RUNTIME_DIR", folder.sub("runtime"));
         const std::string usual = folder.sub("runtime/book-" + std::to_string(::getuid()));
         const std::string elsewhere = folder.sub("elsewhere");
         fs::create_directories(folder.sub("runtime"));
@@ -207,9 +191,9 @@ TEST(Files, ThePhotoLibraryIsABookFolderInTheUsersPictures) {
     std::ofstream(folder.sub("user-dirs.dirs")) << "# written by xdg-user-dirs-update\n"
                                                 << "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
                                                 << "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
-    ScopedEnv home("HOME", folder.sub("home"));
-    ScopedEnv config("XDG_CONFIG_HOME", folder.path().string());
-    ScopedEnv direct("XDG_PICTURES_DIR", std::nullopt);
+    EnvironmentOverride home("HOME", folder.sub("home"));
+    EnvironmentOverride config("XDG_CONFIG_HOME", folder.path().string());
+    EnvironmentOverride direct("XDG_PICTURES_DIR", std::nullopt);
     EXPECT_EQ(Files::xdgPicturesFolder(), folder.sub("home") + "/Bilder");
     Files files(folders(folder.sub("d"), folder.sub("t")), "Colouring Book");
     EXPECT_EQ(files.folders().pictures, folder.sub("home") + "/Bilder/Colouring Book");
