@@ -9,7 +9,6 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
-#include <new>
 #include <vector>
 
 namespace engine {
@@ -42,21 +41,34 @@ int paeth(int left, int up, int upLeft) {
 
 // Undoes one row's filter, a pixel at a time so its four channels can go
 // side by side. The first pixel has nothing to its left; above the first
-// row lies a row of zeros.
-bool unfilterRow(unsigned char filter, const unsigned char* __restrict in, const unsigned char* __restrict above,
-                 unsigned char* __restrict row, std::size_t stride) {
+// row lies a row of zeros. The row may lie over its own filtered bytes, a
+// little before them: each byte is read before the row is written there.
+bool unfilterRow(unsigned char filter, const unsigned char* in, const unsigned char* above, unsigned char* row,
+                 std::size_t stride) {
     constexpr std::size_t n = kPixelBytes;
     auto byte = [](int v) { return static_cast<unsigned char>(v); };
     switch (filter) {
-        case 0: std::memcpy(row, in, stride); return true;
+        case 0: std::memmove(row, in, stride); return true;
         case 1:
-            std::memcpy(row, in, n);
+            std::memmove(row, in, n);
             for (std::size_t i = n; i < stride; i += n)
                 for (std::size_t c = 0; c < n; ++c) row[i + c] = byte(in[i + c] + row[i + c - n]);
             return true;
-        case 2:
-            for (std::size_t i = 0; i < stride; ++i) row[i] = byte(in[i] + above[i]);
+        case 2: {
+            // In blocks read whole before they are written, which the
+            // compiler turns into vector code despite the overlap.
+            constexpr std::size_t block = 16;
+            std::size_t i = 0;
+            for (; i + block <= stride; i += block) {
+                unsigned char sum[block], up[block];
+                std::memcpy(sum, in + i, block);
+                std::memcpy(up, above + i, block);
+                for (std::size_t k = 0; k < block; ++k) sum[k] = byte(sum[k] + up[k]);
+                std::memcpy(row + i, sum, block);
+            }
+            for (; i < stride; ++i) row[i] = byte(in[i] + above[i]);
             return true;
+        }
         case 3:
             for (std::size_t c = 0; c < n; ++c) row[c] = byte(in[c] + (above[c] >> 1));
             for (std::size_t i = n; i < stride; i += n)
@@ -73,13 +85,15 @@ bool unfilterRow(unsigned char filter, const unsigned char* __restrict in, const
     }
 }
 
-// Undoes the row filters: each row of filtered starts with its filter's number.
-bool unfilter(const unsigned char* filtered, std::uint32_t width, std::uint32_t height, SDL_Surface* out) {
-    const std::size_t stride = width * kPixelBytes;
+// Undoes the row filters where they were inflated: each filtered row starts
+// with its filter's number, and the pixel rows, one byte shorter each, end
+// up packed from the start of the same memory.
+bool unfilterInPlace(unsigned char* data, std::uint32_t height, std::size_t stride) {
     const std::vector<unsigned char> zeros(stride, 0);
     const unsigned char* above = zeros.data();
-    for (std::uint32_t y = 0; y < height; ++y, filtered += stride + 1) {
-        auto* row = static_cast<unsigned char*>(out->pixels) + std::size_t(y) * std::size_t(out->pitch);
+    for (std::uint32_t y = 0; y < height; ++y) {
+        const unsigned char* filtered = data + std::size_t(y) * (stride + 1);
+        unsigned char* row = data + std::size_t(y) * stride;
         if (!unfilterRow(filtered[0], filtered + 1, above, row, stride)) return false;
         above = row;
     }
@@ -122,21 +136,27 @@ SDL_Surface* decodeRgbaPng(const std::string& path) {
     }
     if (width == 0 || compressed.empty()) return nullptr;
 
-    const std::size_t size = (width * kPixelBytes + 1) * height;
-    const std::unique_ptr<unsigned char[]> filtered(new (std::nothrow) unsigned char[size]);
-    libdeflate_decompressor* inflater = filtered ? libdeflate_alloc_decompressor() : nullptr;
+    // One block of memory: inflated into, unfiltered where it lies and
+    // handed to the surface, as touching fresh memory is much of the time.
+    const std::size_t stride = std::size_t(width) * kPixelBytes, size = (stride + 1) * height;
+    std::unique_ptr<unsigned char, decltype(&SDL_free)> pixels(static_cast<unsigned char*>(SDL_malloc(size)), SDL_free);
+    libdeflate_decompressor* inflater = pixels ? libdeflate_alloc_decompressor() : nullptr;
     if (!inflater) return nullptr;
     std::size_t produced = 0;
     const libdeflate_result inflated = libdeflate_zlib_decompress(inflater, compressed.data(), compressed.size(),
-                                                                  filtered.get(), size, &produced);
+                                                                  pixels.get(), size, &produced);
     libdeflate_free_decompressor(inflater);
-    if (inflated != LIBDEFLATE_SUCCESS || produced != size) return nullptr;
+    if (inflated != LIBDEFLATE_SUCCESS || produced != size || !unfilterInPlace(pixels.get(), height, stride))
+        return nullptr;
 
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, int(width), int(height), 32, SDL_PIXELFORMAT_ABGR8888);
-    if (surface && !unfilter(filtered.get(), width, height, surface)) {
-        SDL_FreeSurface(surface);
-        surface = nullptr;
+    unsigned char* owned = pixels.release();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(owned, int(width), int(height), 32, int(stride),
+                                                              SDL_PIXELFORMAT_ABGR8888);
+    if (!surface) {
+        SDL_free(owned);
+        return nullptr;
     }
+    surface->flags &= ~Uint32(SDL_PREALLOC);  // the surface frees the pixels with SDL_free, as its own
     return surface;
 }
 
