@@ -30,6 +30,10 @@ Bounds unite(const Bounds& a, const Bounds& b) {
     return {std::min(a.xMin, b.xMin), std::min(a.yMin, b.yMin), std::max(a.xMax, b.xMax), std::max(a.yMax, b.yMax)};
 }
 
+Bounds intersect(const Bounds& a, const Bounds& b) {
+    return {std::max(a.xMin, b.xMin), std::max(a.yMin, b.yMin), std::min(a.xMax, b.xMax), std::min(a.yMax, b.yMax)};
+}
+
 bool drawsSame(const DrawItem& a, const DrawItem& b) {
     return samePlace(a, b) && a.version == b.version && a.box.xMin == b.box.xMin && a.box.yMin == b.box.yMin &&
            a.box.xMax == b.box.xMax && a.box.yMax == b.box.yMax;

@@ -16,6 +16,8 @@ Bounds changedRegion(const std::vector<DrawItem>& before, const std::vector<Draw
 
 // The smallest box holding both; empty boxes count for nothing.
 Bounds unite(const Bounds& a, const Bounds& b);
+// What lies in both; empty when nothing does.
+Bounds intersect(const Bounds& a, const Bounds& b);
 inline bool isEmpty(const Bounds& b) { return b.width() <= 0 || b.height() <= 0; }
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include "ads.h"
 #include "alert_layout.h"
 #include "console.h"
+#include "frame_damage.h"
 #include "paint_layer.h"
 #include "png_decoder.h"
 #include "window_renderer.h"
@@ -80,6 +81,8 @@ Renderer::~Renderer() {
         SDL_FreeSurface(t.whole);
     }
     for (auto& [k, t] : ownedTextures_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [k, t] : scaledLayers_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [k, t] : objectTexts_)
         if (t.texture) SDL_DestroyTexture(t.texture);
@@ -159,6 +162,7 @@ void Renderer::dropUnusedTextures() {
         }
     };
     dropExpired(ownedTextures_);
+    dropExpired(scaledLayers_);
     dropExpired(objectTexts_);
     for (auto it = fileTextures_.begin(); it != fileTextures_.end();) {
         auto& users = it->second.users;
@@ -298,40 +302,111 @@ SDL_Texture* Renderer::renderText(const std::string& text, int pixelSize, bool b
     return texture;
 }
 
-Bounds Renderer::layerRectInDesign(const PaintLayer& layer, const Bounds& p, double ox, double oy, double sx,
-                                   double sy) {
-    const double k = 1.0 / PaintLayer::kScale;
-    const double left = ox + sx * (layer.x() - kDesignWidth / 2 * layer.xScale()) + sx * layer.xScale() * p.xMin * k;
-    const double top = oy + sy * (layer.y() - kDesignHeight / 2 * layer.yScale()) + sy * layer.yScale() * p.yMin * k;
-    return {left, top, left + p.width() * k * sx * layer.xScale(), top + p.height() * k * sy * layer.yScale()};
+LayerPlacement Renderer::placementOf(const PaintLayer& layer, double ox, double oy, double sx, double sy) const {
+    const double unit = 1.0 / PaintLayer::kScale;  // design units of a layer pixel
+    return {(ox + sx * (layer.x() - kDesignWidth / 2 * layer.xScale())) * sx_,
+            (oy + sy * (layer.y() - kDesignHeight / 2 * layer.yScale())) * sy_, sx * layer.xScale() * unit * sx_,
+            sy * layer.yScale() * unit * sy_};
 }
 
-void Renderer::drawPaintLayer(const PaintLayer& constLayer, double ox, double oy, double sx, double sy, double alpha) {
-    auto& layer = const_cast<PaintLayer&>(constLayer);
+namespace {
+
+SDL_Rect toRect(const Bounds& b) { return {int(b.xMin), int(b.yMin), int(b.width()), int(b.height())}; }
+
+Bounds toBounds(const SDL_Rect& r) { return {double(r.x), double(r.y), double(r.x + r.w), double(r.y + r.h)}; }
+
+}  // namespace
+
+SDL_Texture* Renderer::layerTexture(PaintLayer& layer, const LayerPlacement& placement, SDL_Rect& area) {
+    if (!placement.isOneToOne()) return scaledLayerTexture(layer, placement, area);
     SDL_Surface* pixels = layer.surface();
-    if (!pixels) return;
-    SDL_Texture*& texture = ownedTexture(constLayer);
+    area = {int(placement.left), int(placement.top), pixels->w, pixels->h};
+    SDL_Texture*& texture = ownedTexture(layer);
     Bounds dirty = layer.takeChanges(textureReader_);
     if (!texture) {
         texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pixels->w,
                                     pixels->h);
-        if (!texture) return;
+        if (!texture) return nullptr;
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         dirty = {0, 0, double(pixels->w), double(pixels->h)};
     }
-    if (dirty.width() > 0) {
-        SDL_Rect r{int(dirty.xMin), int(dirty.yMin), int(dirty.width()), int(dirty.height())};
+    if (!isEmpty(dirty)) {
+        const SDL_Rect r = toRect(dirty);
         const auto* start = static_cast<const Uint8*>(pixels->pixels) + r.y * pixels->pitch + r.x * 4;
         SDL_UpdateTexture(texture, &r, start, pixels->pitch);
     }
-    if (layer.isEmpty()) return;
-    // Only the painted part is drawn, so the cost follows the paint, not the page.
-    const Bounds p = layer.paintedBounds();
-    SDL_Rect src{int(p.xMin), int(p.yMin), int(p.width()), int(p.height())};
-    const Bounds d = layerRectInDesign(layer, p, ox, oy, sx, sy);
-    SDL_FRect dst{float(d.xMin * sx_), float(d.yMin * sy_), float(d.width() * sx_), float(d.height() * sy_)};
+    return texture;
+}
+
+SDL_Texture* Renderer::scaledLayerTexture(PaintLayer& layer, const LayerPlacement& placement, SDL_Rect& area) {
+    SDL_Surface* pixels = layer.surface();
+    const Bounds screen{0, 0, std::round(sx_ * kDesignWidth), std::round(sy_ * kDesignHeight)};
+    const Bounds held = intersect(screenPixelsOf(placement, {0, 0, double(pixels->w), double(pixels->h)}), screen);
+    if (isEmpty(held)) return nullptr;
+    area = toRect(held);
+    ScaledLayer& scaled = scaledLayers_[layer.serial()];
+    if (scaled.owner.expired()) scaled.owner = layer.weak_from_this();
+    Bounds dirty = layer.takeChanges(scaledReader_);
+    const SDL_Rect before = toRect(scaled.area);
+    if (!scaled.texture || !(scaled.placement == placement) || before.x != area.x || before.y != area.y ||
+        before.w != area.w || before.h != area.h) {
+        if (scaled.texture && (before.w != area.w || before.h != area.h)) {
+            SDL_DestroyTexture(scaled.texture);
+            scaled.texture = nullptr;
+        }
+        if (!scaled.texture) {
+            scaled.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, area.w,
+                                               area.h);
+            if (!scaled.texture) return nullptr;
+            SDL_SetTextureBlendMode(scaled.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(scaled.texture, SDL_ScaleModeNearest);
+        }
+        // A new placement starts clear, then takes all that is painted.
+        void* start = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(scaled.texture, nullptr, &start, &pitch) == 0) {
+            for (int y = 0; y < area.h; ++y) std::fill_n(static_cast<Uint8*>(start) + y * pitch, area.w * 4, Uint8(0));
+            SDL_UnlockTexture(scaled.texture);
+        }
+        scaled.placement = placement;
+        scaled.area = held;
+        dirty = layer.paintedBounds();
+    }
+    if (isEmpty(dirty)) return scaled.texture;
+    const Bounds changed = intersect(screenPixelsOf(placement, dirty), held);
+    if (isEmpty(changed)) return scaled.texture;
+    const SDL_Rect r = toRect(changed);
+    const SDL_Rect inTexture{r.x - area.x, r.y - area.y, r.w, r.h};
+    void* start = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(scaled.texture, &inTexture, &start, &pitch) == 0) {
+        scaleLayer(*pixels, placement, r.x, r.y, r.w, r.h, static_cast<std::uint32_t*>(start), pitch);
+        SDL_UnlockTexture(scaled.texture);
+    }
+    return scaled.texture;
+}
+
+void Renderer::drawPaintLayer(const PaintLayer& constLayer, double ox, double oy, double sx, double sy, double alpha) {
+    auto& layer = const_cast<PaintLayer&>(constLayer);
+    if (!layer.surface()) return;
+    const LayerPlacement placement = placementOf(layer, ox, oy, sx, sy);
+    if (placement.scaleX <= 0 || placement.scaleY <= 0) return;
+    SDL_Rect area{0, 0, 0, 0};
+    SDL_Texture* texture = layerTexture(layer, placement, area);
+    if (!texture || layer.isEmpty()) return;
+    // Only the painted part is drawn, so the cost follows the paint, not the
+    // page; whole pixels onto whole pixels, so a part of a frame gets the
+    // very pixels the whole frame does.
+    const Bounds& p = layer.paintedBounds();
+    const Bounds painted = placement.isOneToOne()
+                               ? Bounds{p.xMin + area.x, p.yMin + area.y, p.xMax + area.x, p.yMax + area.y}
+                               : screenPixelsOf(placement, p);
+    const Bounds drawn = intersect(painted, toBounds(area));
+    if (isEmpty(drawn)) return;
+    const SDL_Rect dst = toRect(drawn);
+    const SDL_Rect src{dst.x - area.x, dst.y - area.y, dst.w, dst.h};
     SDL_SetTextureAlphaMod(texture, Uint8(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)));
-    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    SDL_RenderCopy(renderer_, texture, &src, &dst);
 }
 
 void Renderer::drawObject(const DisplayObject& object, double ox, double oy, double sx, double sy, double a) {

@@ -7,6 +7,7 @@
 #include "display.h"
 #include "draw_list.h"
 #include "image_prefetch.h"
+#include "layer_scaling.h"
 
 struct SDL_Rect;
 struct SDL_Renderer;
@@ -85,7 +86,8 @@ public:
     // its file, an object's own pixels or text), apart from the engine's own
     // overlay texts and the kept frame.
     std::size_t textureCount() const {
-        return fileTextures_.size() + ownedTextures_.size() + objectTexts_.size() + textTextures_.size();
+        return fileTextures_.size() + ownedTextures_.size() + scaledLayers_.size() + objectTexts_.size() +
+               textTextures_.size();
     }
 
 private:
@@ -98,9 +100,8 @@ private:
     void collect(const Stage& stage, std::vector<DrawItem>& items);
     Bounds pixelBox(const DisplayObject& object, double ox, double oy, double sx, double sy);
     Bounds toPixels(const Bounds& design) const;
-    // Where a rectangle of a paint layer's pixels lands, in design units.
-    static Bounds layerRectInDesign(const PaintLayer& layer, const Bounds& pixels, double ox, double oy, double sx,
-                                    double sy);
+    // Where a paint layer's pixels land on the screen at the current scale.
+    LayerPlacement placementOf(const PaintLayer& layer, double ox, double oy, double sx, double sy) const;
     // Present's parts: the textures it keeps, the whole frame, a region of it, the flip.
     bool keepFrameOfSize(int width, int height);
     void drawWhole(const Stage& stage);
@@ -109,6 +110,11 @@ private:
     void show(const SDL_Rect& region, bool whole);
     void dropKeptTextures();
     void drawPaintLayer(const PaintLayer& layer, double ox, double oy, double sx, double sy, double alpha);
+    // The layer's texture brought up to its pixels: the layer's own when its
+    // pixels are the screen's, else its copy at the screen's scale. `area`:
+    // the screen pixels the texture holds.
+    SDL_Texture* layerTexture(PaintLayer& layer, const LayerPlacement& placement, SDL_Rect& area);
+    SDL_Texture* scaledLayerTexture(PaintLayer& layer, const LayerPlacement& placement, SDL_Rect& area);
     void drawAlerts(const Alerts& alerts);
     void drawBanner(const BannerAds& banner);
     void fillRect(double x0, double y0, double x1, double y1, const struct Color& color, double alpha);
@@ -155,7 +161,17 @@ private:
     void handBackFreedMemory();
     bool picturesFreed_ = false;
     std::map<unsigned long long, OwnedTexture> ownedTextures_;
-    std::map<std::pair<int, bool>, TTF_Font*> fonts_;  // by pixel size and boldness
+    // A paint layer at the screen's scale, made here rather than by the GPU's
+    // filter: one placement for the life of a size, whole pixels that any
+    // part of a frame copies alike, and marks without a dark rim.
+    struct ScaledLayer {
+        std::weak_ptr<const DisplayObject> owner;
+        SDL_Texture* texture = nullptr;
+        LayerPlacement placement;
+        Bounds area;  // the screen pixels it holds
+    };
+    std::map<unsigned long long, ScaledLayer> scaledLayers_;  // by serial
+    std::map<std::pair<int, bool>, TTF_Font*> fonts_;         // by pixel size and boldness
     struct TextKey {
         std::string text;
         int size;
@@ -180,7 +196,7 @@ private:
 
     // This renderer's accounts with paint layers: its textures, its screen.
     static unsigned long long newReader();
-    const unsigned long long textureReader_ = newReader(), screenReader_ = newReader();
+    const unsigned long long textureReader_ = newReader(), scaledReader_ = newReader(), screenReader_ = newReader();
 
     // What the screen shows, kept between presents.
     Keeping keeping_ = Keeping::OnScreen;

@@ -87,8 +87,9 @@ Bounds Renderer::pixelBox(const DisplayObject& object, double ox, double oy, dou
         }
         case DisplayObject::Kind::PaintLayer: {
             const auto& layer = static_cast<const PaintLayer&>(object);
-            if (layer.isEmpty()) return {};
-            return toPixels(layerRectInDesign(layer, layer.paintedBounds(), ox, oy, sx, sy));
+            const LayerPlacement placement = placementOf(layer, ox, oy, sx, sy);
+            if (layer.isEmpty() || placement.scaleX <= 0 || placement.scaleY <= 0) return {};
+            return screenPixelsOf(placement, layer.paintedBounds());
         }
         case DisplayObject::Kind::Group: break;
     }
@@ -115,7 +116,7 @@ void Renderer::collect(const Stage& stage, std::vector<DrawItem>& items) {
         if (object.kind() == DisplayObject::Kind::PaintLayer) {
             auto& layer = const_cast<PaintLayer&>(static_cast<const PaintLayer&>(object));
             const Bounds laid = layer.takeChanges(screenReader_);
-            if (!isEmpty(laid)) item.fresh = toPixels(layerRectInDesign(layer, laid, ox, oy, sx, sy));
+            if (!isEmpty(laid)) item.fresh = screenPixelsOf(placementOf(layer, ox, oy, sx, sy), laid);
         }
         items.push_back(item);
     };
@@ -235,9 +236,7 @@ void Renderer::present(const Stage& stage) {
     const Bounds screenBox{0, 0, double(w), double(h)};
     Bounds region = screenBox;
     if (kept_ && keeps) {
-        const Bounds changed = changedRegion(shown_, items_);
-        region = {std::max(changed.xMin, 0.0), std::max(changed.yMin, 0.0), std::min(changed.xMax, double(w)),
-                  std::min(changed.yMax, double(h))};
+        region = intersect(changedRegion(shown_, items_), screenBox);
     }
     if (!isEmpty(region)) {
         // A change over most of the screen is drawn whole: as cheap, and exactly the plain frame.

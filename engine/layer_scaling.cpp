@@ -1,0 +1,105 @@
+#include "layer_scaling.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace engine {
+namespace {
+
+// The layer pixels one screen pixel takes along an axis, and their weights.
+struct Taps {
+    int first = 0, count = 0;
+    std::size_t weights = 0;  // where its weights start
+};
+
+// Screen pixels from..from+n along an axis the layer is `size` pixels long on.
+void axisTaps(double origin, double scale, int size, int from, int n, std::vector<Taps>& taps,
+              std::vector<float>& weights) {
+    const double half = std::max(1 / scale, 1.0) / 2;
+    taps.assign(std::size_t(n), Taps{});
+    weights.clear();
+    for (int i = 0; i < n; ++i) {
+        const double centre = (from + i + 0.5 - origin) / scale;
+        const double lo = centre - half, hi = centre + half;
+        Taps& t = taps[std::size_t(i)];
+        t.first = std::max(0, int(std::floor(lo)));
+        t.weights = weights.size();
+        for (int u = t.first; u < std::min(size, int(std::ceil(hi))); ++u) {
+            const double overlap = std::min(hi, u + 1.0) - std::max(lo, double(u));
+            weights.push_back(float(std::max(0.0, overlap) / (2 * half)));
+            ++t.count;
+        }
+    }
+}
+
+}  // namespace
+
+bool LayerPlacement::isOneToOne() const {
+    return scaleX == 1 && scaleY == 1 && left == std::floor(left) && top == std::floor(top);
+}
+
+Bounds screenPixelsOf(const LayerPlacement& p, const Bounds& layer) {
+    // A screen pixel reaches half its footprint to each side of its centre.
+    const double halfX = std::max(1 / p.scaleX, 1.0) / 2, halfY = std::max(1 / p.scaleY, 1.0) / 2;
+    return {std::floor(p.left + p.scaleX * (layer.xMin - halfX) - 0.5) - 1,
+            std::floor(p.top + p.scaleY * (layer.yMin - halfY) - 0.5) - 1,
+            std::ceil(p.left + p.scaleX * (layer.xMax + halfX) - 0.5) + 1,
+            std::ceil(p.top + p.scaleY * (layer.yMax + halfY) - 0.5) + 1};
+}
+
+void scaleLayer(const SDL_Surface& layer, const LayerPlacement& p, int x, int y, int width, int height,
+                std::uint32_t* out, int pitch) {
+    if (width <= 0 || height <= 0) return;
+    std::vector<Taps> columns, rows;
+    std::vector<float> columnWeights, rowWeights;
+    axisTaps(p.left, p.scaleX, layer.w, x, width, columns, columnWeights);
+    axisTaps(p.top, p.scaleY, layer.h, y, height, rows, rowWeights);
+    // Opacity and opacity-weighted channels of a row of screen pixels.
+    std::vector<float> sums(std::size_t(width) * 4);
+    for (int j = 0; j < height; ++j) {
+        std::fill(sums.begin(), sums.end(), 0.0f);
+        const Taps& row = rows[std::size_t(j)];
+        for (int k = 0; k < row.count; ++k) {
+            const float wy = rowWeights[row.weights + std::size_t(k)];
+            const auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(layer.pixels) +
+                                                                     (row.first + k) * layer.pitch);
+            for (int i = 0; i < width; ++i) {
+                const Taps& column = columns[std::size_t(i)];
+                float a = 0, r = 0, g = 0, b = 0;
+                for (int c = 0; c < column.count; ++c) {
+                    const std::uint32_t pixel = src[column.first + c];
+                    const std::uint32_t alpha = pixel >> 24;
+                    if (alpha == 0) continue;
+                    const float w = columnWeights[column.weights + std::size_t(c)] * float(alpha);
+                    a += w;
+                    r += w * float((pixel >> 16) & 0xff);
+                    g += w * float((pixel >> 8) & 0xff);
+                    b += w * float(pixel & 0xff);
+                }
+                float* sum = &sums[std::size_t(i) * 4];
+                sum[0] += wy * a;
+                sum[1] += wy * r;
+                sum[2] += wy * g;
+                sum[3] += wy * b;
+            }
+        }
+        auto* dst = reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(out) + j * pitch);
+        for (int i = 0; i < width; ++i) {
+            const float* sum = &sums[std::size_t(i) * 4];
+            const long alpha = std::min(255L, std::lround(sum[0]));
+            if (alpha <= 0) {
+                dst[i] = 0;
+                continue;
+            }
+            auto channel = [&](float weighted) {
+                return std::uint32_t(std::min(255L, std::lround(weighted / sum[0])));
+            };
+            dst[i] = std::uint32_t(alpha) << 24 | channel(sum[1]) << 16 | channel(sum[2]) << 8 | channel(sum[3]);
+        }
+    }
+}
+
+}  // namespace engine
