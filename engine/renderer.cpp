@@ -71,7 +71,11 @@ Renderer::Renderer(Console& console, int width, int height, const std::string& f
 
 void Renderer::createOffScreen(int width, int height) {
     headlessSurface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (headlessSurface_) renderer_ = SDL_CreateSoftwareRenderer(headlessSurface_);
+    if (!headlessSurface_) return;
+    // Copied out as it is: blended onto a clear picture, the alpha that
+    // translucent drawing leaves below 255 would darken the picture there.
+    SDL_SetSurfaceBlendMode(headlessSurface_, SDL_BLENDMODE_NONE);
+    renderer_ = SDL_CreateSoftwareRenderer(headlessSurface_);
 }
 
 Renderer::~Renderer() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/paint_layer.h"
 #include "headless_engine.h"
 #include "pixels.h"
 
@@ -149,4 +150,33 @@ TEST(Renderer, TexturesGoWithTheViewsThatShowThem) {
     engine.scenes().loadScene("a");
     draw();
     EXPECT_EQ(engine.renderer().textureCount(), 1u) << "a preloaded view holds nothing before it is drawn";
+}
+
+// A picture of the screen is the screen's own pixels, where translucent
+// drawing left them less than opaque too: blended onto a clear picture they
+// would come out darker.
+TEST(Renderer, APictureOfTheScreenIsItsPixels) {
+    engine_testing::HeadlessEngine headless;
+    auto& engine = headless.engine;
+    std::vector<std::string> events;
+    engine.scenes().registerScene("page", [&] {
+        return std::make_unique<engine_testing::ProbeScene>(events, [&](engine::Group& view) {
+            view.insert(engine_testing::fullScreenRect({1, 0.97f, 0.89f, 1}));
+            auto paint = engine::PaintLayer::make();
+            paint->stampDisc(1024, 768, 200, {1, 1, 1, 0.3f});
+            view.insert(paint);
+        });
+    });
+    engine.scenes().gotoScene("page");
+    SDL_Surface* picture = engine.renderer().renderToSurface(engine.stage(true));
+    ASSERT_NE(picture, nullptr);
+    SDL_Surface* screen = engine.renderer().screen();
+    int differing = 0;
+    for (int y = 0; y < screen->h; y += 4)
+        for (int x = 0; x < screen->w; x += 4) {
+            const Rgb a = engine_testing::pixelAt(picture, x, y), b = engine_testing::pixelAt(screen, x, y);
+            if (a.r != b.r || a.g != b.g || a.b != b.b) ++differing;
+        }
+    SDL_FreeSurface(picture);
+    EXPECT_EQ(differing, 0);
 }
