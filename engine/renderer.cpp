@@ -50,6 +50,7 @@ Renderer::Renderer(Console& console, SDL_Window* window, const std::string& font
         const bool software = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 &&
                               (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         keeping_ = software ? Keeping::OnScreen : Keeping::InTexture;
+        software_ = software;
     } else {
         createOffScreen(static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight));
     }
@@ -82,10 +83,13 @@ Renderer::~Renderer() {
     dropKeptTextures();
     for (auto& [k, t] : fileTextures_) {
         if (t.texture) SDL_DestroyTexture(t.texture);
+        drop(t.drawn);
         SDL_FreeSurface(t.whole);
     }
-    for (auto& [k, t] : ownedTextures_)
+    for (auto& [k, t] : ownedTextures_) {
         if (t.texture) SDL_DestroyTexture(t.texture);
+        drop(t.drawn);
+    }
     for (auto& [k, t] : scaledLayers_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [k, t] : objectTexts_)
@@ -137,6 +141,7 @@ SDL_Texture* Renderer::textureFor(const Image& image, double drawnWidth, double 
         if (file.whole && (std::abs(drawnWidth - w) > 0.5 || std::abs(drawnHeight - h) > 0.5)) {
             // Any other size is drawn from the whole picture, as it would be without the copy.
             if (file.texture) SDL_DestroyTexture(file.texture);
+            drop(file.drawn);
             file.texture = pictureTexture(file.whole);
             SDL_FreeSurface(std::exchange(file.whole, nullptr));
         }
@@ -145,6 +150,61 @@ SDL_Texture* Renderer::textureFor(const Image& image, double drawnWidth, double 
     SDL_Texture*& texture = ownedTexture(image);
     if (!texture) texture = pictureTexture(image.surface());
     return texture;
+}
+
+SDL_FRect Renderer::imageRect(const DisplayObject& object, double ox, double oy, double sx, double sy) const {
+    const double cx = ox + sx * object.x(), cy = oy + sy * object.y();
+    const double osx = sx * object.xScale(), osy = sy * object.yScale();
+    const double w = std::abs(object.width() * osx), h = std::abs(object.height() * osy);
+    return {float((cx - w / 2) * sx_), float((cy - h / 2) * sy_), float(w * sx_), float(h * sy_)};
+}
+
+void Renderer::drop(AtDrawnSize& copy) {
+    if (copy.texture) SDL_DestroyTexture(copy.texture);
+    copy = {};
+}
+
+Renderer::AtDrawnSize& Renderer::atDrawnSize(const Image& image) {
+    if (!image.surface()) return fileTextures_[image.path()].drawn;
+    return ownedTextures_[image.serial()].drawn;
+}
+
+SDL_Texture* Renderer::imageTexture(const Image& image, const SDL_FRect& dst, bool scaleNow) {
+    SDL_Texture* texture = textureFor(image, dst.w, dst.h);
+    if (!texture || !software_) return texture;
+    // The size the software renderer gives the copy: its float size cut to whole pixels.
+    const int w = int(dst.w), h = int(dst.h);
+    Uint32 format = 0;
+    int tw = 0, th = 0;
+    if (w <= 0 || h <= 0 || SDL_QueryTexture(texture, &format, nullptr, &tw, &th) != 0 || (tw == w && th == h))
+        return texture;
+    AtDrawnSize& drawn = atDrawnSize(image);
+    if (drawn.texture && drawn.width == w && drawn.height == h) return drawn.texture;
+    if (!scaleNow) return texture;
+    drop(drawn);
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!copy) return texture;
+    // Scaled by SDL as it scales a whole copy: into a picture of that size, then laid on.
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, copy);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    drawn = {copy, w, h};
+    return copy;
+}
+
+void Renderer::scaleImages(const Stage& stage) {
+    if (!software_) return;
+    for (const auto& view : stage.views)
+        forEachDrawn(*view, 0, 0, 1, 1, 1,
+                     [this](const DisplayObject& object, double ox, double oy, double sx, double sy, double) {
+                         if (object.kind() == DisplayObject::Kind::Image)
+                             imageTexture(static_cast<const Image&>(object), imageRect(object, ox, oy, sx, sy), true);
+                     });
 }
 
 SDL_Texture*& Renderer::ownedTexture(const DisplayObject& owner) {
@@ -158,6 +218,7 @@ void Renderer::dropUnusedTextures() {
         for (auto it = textures.begin(); it != textures.end();) {
             if (it->second.owner.expired()) {
                 if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                if constexpr (requires { it->second.drawn; }) drop(it->second.drawn);
                 picturesFreed_ = true;
                 it = textures.erase(it);
             } else {
@@ -173,6 +234,7 @@ void Renderer::dropUnusedTextures() {
         std::erase_if(users, [](const auto& user) { return user.second.expired(); });
         if (users.empty()) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            drop(it->second.drawn);
             SDL_FreeSurface(it->second.whole);
             picturesFreed_ = true;
             it = fileTextures_.erase(it);
@@ -419,11 +481,9 @@ void Renderer::drawObject(const DisplayObject& object, double ox, double oy, dou
     switch (object.kind()) {
         case DisplayObject::Kind::Group: break;  // forEachDrawn hands over the leaves
         case DisplayObject::Kind::Image: {
-            const double w = object.width() * osx, h = object.height() * osy;
-            SDL_Texture* texture = textureFor(static_cast<const Image&>(object), std::abs(w) * sx_, std::abs(h) * sy_);
+            const SDL_FRect dst = imageRect(object, ox, oy, sx, sy);
+            SDL_Texture* texture = imageTexture(static_cast<const Image&>(object), dst, false);
             if (!texture) break;
-            SDL_FRect dst{float((cx - std::abs(w) / 2) * sx_), float((cy - std::abs(h) / 2) * sy_),
-                          float(std::abs(w) * sx_), float(std::abs(h) * sy_)};
             SDL_SetTextureAlphaMod(texture, Uint8(std::lround(a * 255)));
             SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
             break;
@@ -505,6 +565,9 @@ SDL_Surface* Renderer::renderToSurface(const Stage& stage, int w, int h) {
     picturesFreed_ = true;  // its buffers, and soon the picture itself
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) return nullptr;
+    sx_ = w / kDesignWidth;
+    sy_ = h / kDesignHeight;
+    scaleImages(stage);
     if (headlessSurface_ && headlessSurface_->w == w && headlessSurface_->h == h) {
         draw(stage, w / kDesignWidth, h / kDesignHeight);
         SDL_RenderFlush(renderer_);

@@ -9,6 +9,7 @@
 #include "image_prefetch.h"
 #include "layer_scaling.h"
 
+struct SDL_FRect;
 struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -130,6 +131,14 @@ private:
     SDL_Texture* renderText(const std::string& text, int pixelSize, bool bold);
     // The texture of an image drawn at drawnWidth x drawnHeight pixels.
     SDL_Texture* textureFor(const Image& image, double drawnWidth, double drawnHeight);
+    // Where an image lands on the screen, in pixels.
+    SDL_FRect imageRect(const DisplayObject& image, double ox, double oy, double sx, double sy) const;
+    // The texture an image is drawn from into `dst`: on a software renderer,
+    // its copy at that size when there is one, made if `scaleNow` (which sets
+    // the render target: never while a frame is being drawn).
+    SDL_Texture* imageTexture(const Image& image, const SDL_FRect& dst, bool scaleNow);
+    // Every image of the stage given its copy at the size it is drawn.
+    void scaleImages(const Stage& stage);
     SDL_Texture* pictureTexture(SDL_Surface* picture);
     TTF_Font* font(int pixelSize, bool bold = false);
 
@@ -137,12 +146,23 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Surface* headlessSurface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    bool software_ = true;  // SDL's own renderer, on a surface
     std::string fontPath_, boldFontPath_;
     double sx_ = 1, sy_ = 1;  // design unit to pixel
     // Textures of image files, shared by the images that show the same file
     // and dropped when the last of them goes (with its page's view).
+    // A software renderer's copy of a picture at the size it is drawn, so it
+    // is drawn whole pixel onto whole pixel: SDL scales a copy cut by a clip
+    // from a place of its own, a pixel off where the whole copy puts it.
+    struct AtDrawnSize {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+    };
+    AtDrawnSize& atDrawnSize(const Image& image);
+    static void drop(AtDrawnSize& copy);
     struct FileTexture {
         SDL_Texture* texture = nullptr;  // null when the file could not be loaded
+        AtDrawnSize drawn;
         // While the texture is a first image's copy at the window's size: the
         // file's pixels, for the texture the image takes at any other size.
         SDL_Surface* whole = nullptr;
@@ -154,6 +174,7 @@ private:
     struct OwnedTexture {
         std::weak_ptr<const DisplayObject> owner;
         SDL_Texture* texture = nullptr;
+        AtDrawnSize drawn;
     };
     SDL_Texture*& ownedTexture(const DisplayObject& owner);
     void dropUnusedTextures();

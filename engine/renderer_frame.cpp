@@ -99,6 +99,9 @@ Bounds Renderer::pixelBox(const DisplayObject& object, double ox, double oy, dou
 void Renderer::collect(const Stage& stage, std::vector<DrawItem>& items) {
     items.clear();
     auto add = [&](const DisplayObject& object, double ox, double oy, double sx, double sy, double alpha) {
+        // Copies at their drawn size are made now, before any drawing sets the target.
+        if (software_ && object.kind() == DisplayObject::Kind::Image)
+            imageTexture(static_cast<const Image&>(object), imageRect(object, ox, oy, sx, sy), true);
         DrawItem item{&object,
                       object.serial(),
                       object.version(),
