@@ -1,7 +1,8 @@
 #pragma once
-// Off-screen stand-ins for a 1024 x 768 window, one for each way a window
-// keeps its frame between presents, to set what they show against the plain
-// whole-frame render of the same stage.
+// Off-screen stand-ins for a window (1024 x 768 unless told), one for each
+// way a window keeps its frame between presents, to set what they show
+// against the plain whole-frame render of the same stage on a screen of the
+// same size.
 #include <SDL.h>
 
 #include <algorithm>
@@ -34,12 +35,14 @@ public:
     static constexpr int kWidth = 1024, kHeight = 768;
     using Keeping = engine::Renderer::Keeping;
 
-    explicit WindowScreens(engine::Engine& engine)
+    explicit WindowScreens(engine::Engine& engine, int width = kWidth, int height = kHeight)
         : engine_(engine),
-          onScreen_(engine.console(), kWidth, kHeight, engine.renderer().fontPath(), engine.renderer().boldFontPath(),
+          onScreen_(engine.console(), width, height, engine.renderer().fontPath(), engine.renderer().boldFontPath(),
                     Keeping::OnScreen),
-          inTexture_(engine.console(), kWidth, kHeight, engine.renderer().fontPath(), engine.renderer().boldFontPath(),
-                     Keeping::InTexture) {}
+          inTexture_(engine.console(), width, height, engine.renderer().fontPath(), engine.renderer().boldFontPath(),
+                     Keeping::InTexture),
+          plain_(engine.console(), width, height, engine.renderer().fontPath(), engine.renderer().boldFontPath(),
+                 Keeping::OnScreen) {}
 
     // Presents the stage on both and tells how far the farther of the two is
     // from the plain whole-frame render.
@@ -47,7 +50,9 @@ public:
         const engine::Stage stage = engine_.stage(true);
         onScreen_.present(stage);
         inTexture_.present(stage);
-        SDL_Surface* plain = engine_.renderer().renderToSurface(stage, kWidth, kHeight);
+        // Its own screen's size: a render cut into tiles of a larger one
+        // clips the pictures at each tile's edge.
+        SDL_Surface* plain = plain_.renderToSurface(stage, plain_.screen()->w, plain_.screen()->h);
         const int difference = std::max(largestDifference(onScreen_.screen(), plain),
                                         largestDifference(inTexture_.screen(), plain));
         SDL_FreeSurface(plain);
@@ -57,7 +62,7 @@ public:
 
 private:
     engine::Engine& engine_;
-    engine::Renderer onScreen_, inTexture_;
+    engine::Renderer onScreen_, inTexture_, plain_;
 };
 
 }  // namespace engine_testing
