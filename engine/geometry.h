@@ -15,6 +15,7 @@ struct Bounds {
     bool contains(double x, double y) const { return x >= xMin && x <= xMax && y >= yMin && y <= yMax; }
     double width() const { return xMax - xMin; }
     double height() const { return yMax - yMin; }
+    bool operator==(const Bounds&) const = default;
 };
 
 }  // namespace engine

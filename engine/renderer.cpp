@@ -413,10 +413,8 @@ SDL_Texture* Renderer::scaledLayerTexture(PaintLayer& layer, const LayerPlacemen
     ScaledLayer& scaled = scaledLayers_[layer.serial()];
     if (scaled.owner.expired()) scaled.owner = layer.weak_from_this();
     Bounds dirty = layer.takeChanges(scaledReader_);
-    const SDL_Rect before = toRect(scaled.area);
-    if (!scaled.texture || !(scaled.placement == placement) || before.x != area.x || before.y != area.y ||
-        before.w != area.w || before.h != area.h) {
-        if (scaled.texture && (before.w != area.w || before.h != area.h)) {
+    if (!scaled.texture || scaled.placement != placement || scaled.area != held) {
+        if (scaled.texture && (scaled.area.width() != held.width() || scaled.area.height() != held.height())) {
             SDL_DestroyTexture(scaled.texture);
             scaled.texture = nullptr;
         }

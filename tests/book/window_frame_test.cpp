@@ -135,6 +135,7 @@ TEST_F(WindowFrame, LightMarksHaveNoDarkRimAtAnySize) {
     std::vector<Size> sizes(std::begin(kWindowSizes), std::end(kWindowSizes));
     sizes.push_back({int(engine::kDesignWidth), int(engine::kDesignHeight)});
     std::vector<SDL_Surface*> before;
+    before.reserve(sizes.size());
     for (const Size& size : sizes)
         before.push_back(engine->renderer().renderToSurface(engine->stage(false), size.width, size.height));
     for (const Mark& mark : marks) {
