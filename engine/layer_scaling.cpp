@@ -42,23 +42,26 @@ bool LayerPlacement::isOneToOne() const {
 }
 
 Bounds screenPixelsOf(const LayerPlacement& p, const Bounds& layer) {
-    // A screen pixel reaches half its footprint to each side of its centre.
+    // A screen pixel reaches half its footprint to each side of its centre:
+    // those from just past `first` to just short of `last` reach the layer's rectangle.
     const double halfX = std::max(1 / p.scaleX, 1.0) / 2, halfY = std::max(1 / p.scaleY, 1.0) / 2;
-    return {std::floor(p.left + p.scaleX * (layer.xMin - halfX) - 0.5) - 1,
-            std::floor(p.top + p.scaleY * (layer.yMin - halfY) - 0.5) - 1,
-            std::ceil(p.left + p.scaleX * (layer.xMax + halfX) - 0.5) + 1,
-            std::ceil(p.top + p.scaleY * (layer.yMax + halfY) - 0.5) + 1};
+    const double firstX = p.left + p.scaleX * (layer.xMin - halfX) - 0.5;
+    const double firstY = p.top + p.scaleY * (layer.yMin - halfY) - 0.5;
+    const double lastX = p.left + p.scaleX * (layer.xMax + halfX) - 0.5;
+    const double lastY = p.top + p.scaleY * (layer.yMax + halfY) - 0.5;
+    return {std::floor(firstX), std::floor(firstY), std::ceil(lastX) + 1, std::ceil(lastY) + 1};
 }
 
 void scaleLayer(const SDL_Surface& layer, const LayerPlacement& p, int x, int y, int width, int height,
                 std::uint32_t* out, int pitch) {
     if (width <= 0 || height <= 0) return;
-    std::vector<Taps> columns, rows;
-    std::vector<float> columnWeights, rowWeights;
+    // Kept from call to call: a mark's few pixels are scaled each frame.
+    thread_local std::vector<Taps> columns, rows;
+    thread_local std::vector<float> columnWeights, rowWeights, sums;
     axisTaps(p.left, p.scaleX, layer.w, x, width, columns, columnWeights);
     axisTaps(p.top, p.scaleY, layer.h, y, height, rows, rowWeights);
     // Opacity and opacity-weighted channels of a row of screen pixels.
-    std::vector<float> sums(std::size_t(width) * 4);
+    sums.resize(std::size_t(width) * 4);
     for (int j = 0; j < height; ++j) {
         std::fill(sums.begin(), sums.end(), 0.0f);
         const Taps& row = rows[std::size_t(j)];
@@ -89,15 +92,14 @@ void scaleLayer(const SDL_Surface& layer, const LayerPlacement& p, int x, int y,
         auto* dst = reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(out) + j * pitch);
         for (int i = 0; i < width; ++i) {
             const float* sum = &sums[std::size_t(i) * 4];
-            const long alpha = std::min(255L, std::lround(sum[0]));
-            if (alpha <= 0) {
+            // Rounded to the nearest byte; every sum is at least 0.
+            const auto alpha = std::min(255u, std::uint32_t(sum[0] + 0.5f));
+            if (alpha == 0) {
                 dst[i] = 0;
                 continue;
             }
-            auto channel = [&](float weighted) {
-                return std::uint32_t(std::min(255L, std::lround(weighted / sum[0])));
-            };
-            dst[i] = std::uint32_t(alpha) << 24 | channel(sum[1]) << 16 | channel(sum[2]) << 8 | channel(sum[3]);
+            auto channel = [&](float weighted) { return std::min(255u, std::uint32_t(weighted / sum[0] + 0.5f)); };
+            dst[i] = alpha << 24 | channel(sum[1]) << 16 | channel(sum[2]) << 8 | channel(sum[3]);
         }
     }
 }

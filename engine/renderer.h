@@ -41,6 +41,11 @@ struct Stage {
 // window and an off-screen surface keep it on the screen itself. Below the
 // topmost paint layer, everything is composed once into a texture of its own
 // and copied from, so a new mark costs its own few pixels.
+//
+// What is drawn again in part must come out as the whole frame draws it, so
+// what a screen shows at another scale is copied whole pixel onto whole
+// pixel from a copy at that scale: a paint layer's, made here from its
+// pixels (layer_scaling.h), and on a software renderer each scaled picture's.
 class Renderer {
 public:
     // Where a frame is kept between presents.
@@ -137,8 +142,10 @@ private:
     // its copy at that size when there is one, made if `scaleNow` (which sets
     // the render target: never while a frame is being drawn).
     SDL_Texture* imageTexture(const Image& image, const SDL_FRect& dst, bool scaleNow);
-    // Every image of the stage given its copy at the size it is drawn.
+    // Every image of the stage given its copy at the size it is drawn; one
+    // image of a frame's draw items.
     void scaleImages(const Stage& stage);
+    void scaleImage(const DrawItem& item);
     SDL_Texture* pictureTexture(SDL_Surface* picture);
     TTF_Font* font(int pixelSize, bool bold = false);
 

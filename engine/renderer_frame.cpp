@@ -99,9 +99,6 @@ Bounds Renderer::pixelBox(const DisplayObject& object, double ox, double oy, dou
 void Renderer::collect(const Stage& stage, std::vector<DrawItem>& items) {
     items.clear();
     auto add = [&](const DisplayObject& object, double ox, double oy, double sx, double sy, double alpha) {
-        // Copies at their drawn size are made now, before any drawing sets the target.
-        if (software_ && object.kind() == DisplayObject::Kind::Image)
-            imageTexture(static_cast<const Image&>(object), imageRect(object, ox, oy, sx, sy), true);
         DrawItem item{&object,
                       object.serial(),
                       object.version(),
@@ -166,7 +163,14 @@ bool Renderer::keepFrameOfSize(int width, int height) {
     return keeping_ == Keeping::OnScreen || frame_;
 }
 
+void Renderer::scaleImage(const DrawItem& item) {
+    if (software_ && item.object && item.object->kind() == DisplayObject::Kind::Image)
+        imageTexture(static_cast<const Image&>(*item.object),
+                     imageRect(*item.object, item.ox, item.oy, item.sx, item.sy), true);
+}
+
 void Renderer::drawWhole(const Stage& stage) {
+    for (const auto& item : items_) scaleImage(item);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -185,6 +189,7 @@ bool Renderer::composeBelow(const Stage& stage, std::size_t count) {
     const bool current = inBelow_.size() == count &&
                          std::equal(inBelow_.begin(), inBelow_.end(), items_.begin(), drawsSame);
     if (current) return true;
+    for (std::size_t i = 0; i < count; ++i) scaleImage(items_[i]);
     SDL_SetRenderTarget(renderer_, below_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -197,7 +202,9 @@ bool Renderer::composeBelow(const Stage& stage, std::size_t count) {
 }
 
 void Renderer::repair(const Stage& stage, const SDL_Rect& region) {
-    // Composing changes the target, which drops the clip: compose first.
+    // Composing and scaling change the target, which drops the clip: both first.
+    for (const auto& item : items_)
+        if (overlaps(item.box, region)) scaleImage(item);
     const std::size_t layer = topmostLayer(items_);
     const bool fromBelow = layer > 0 && composeBelow(stage, layer);
     SDL_RenderSetClipRect(renderer_, &region);
