@@ -14,7 +14,7 @@ namespace book {
 constexpr std::size_t kMaxSnapshotBytes = 32u << 20;
 constexpr int kMaxSnapshotSide = 4096;
 // libjpeg walks every block of the picture once for each scan, even a scan
-// without data; the encoders' own progressions take at most 18.
+// without data; its own progressions take at most 18.
 constexpr int kMaxSnapshotScans = 32;
 // What libpng inflates and keeps of the compressed text and colour profiles
 // ahead of the pixels, all together: as much as it takes of a single one.
@@ -25,16 +25,17 @@ struct PictureSize {
 };
 
 // The picture's size from its header, when every part of the file up to its
-// end marker (JPEG) or end chunk (PNG) is there, and read as its decoder
-// reads it; nothing otherwise.
-// JPEG: the markers are the ones libjpeg finds, so the frame header is the
-// one it decodes: a file libjpeg would read past stray bytes, a second start
-// of image, a marker without a segment outside the coded data, or a marker
-// libjpeg does not know counts as no JPEG; so do more than kMaxSnapshotScans
+// end marker (JPEG) or end chunk (PNG) is there, read as its decoder reads
+// it, and the size a page can take; nothing otherwise.
+// JPEG: the markers must be the ones libjpeg finds, so that the frame header
+// and the scans counted are the ones it decodes: stray bytes or FF 00 between
+// segments (libjpeg skips them, and whatever marker they hide), a second
+// start of image, a marker without a segment outside the coded data or one
+// libjpeg does not decode make no JPEG; nor do more than kMaxSnapshotScans
 // scans.
-// PNG: the pixels' compressed stream must inflate to exactly what the header's
-// size, depth and interlacing take (libpng inflates whatever follows too),
-// and the compressed text and profiles ahead of it to kMaxSnapshotTextBytes.
+// PNG: the pixels' stream must inflate to exactly what the header's size,
+// depth and interlacing take (libpng inflates whatever follows as well), and
+// the compressed text and profiles ahead of it to kMaxSnapshotTextBytes.
 std::optional<PictureSize> wholeJpegSize(const std::vector<std::uint8_t>& bytes);
 std::optional<PictureSize> wholePngSize(const std::vector<std::uint8_t>& bytes);
 

@@ -230,7 +230,7 @@ TEST_F(SnapshotTest, ASnapshotThatCannotBeShownLeavesTheLetterAsCreatePlacedIt) 
             ASSERT_TRUE(writeSolidPicture(temporary(snapshot), width, height, 200, 40, 160, png));
         };
     };
-    const auto bytes = [this, snapshot](Bytes content) {
+    const auto bytes = [this, snapshot](const Bytes& content) {
         return [this, snapshot, content] {
             std::ofstream(temporary(snapshot), std::ios::binary)
                 .write(reinterpret_cast<const char*>(content.data()), std::streamsize(content.size()));
