@@ -38,27 +38,38 @@ Bytes bigEndian(std::size_t value, int bytes) {
 Bytes segment(std::uint8_t code, const Bytes& payload) {
     return Bytes{0xFF, code} + bigEndian(payload.size() + 2, 2) + payload;
 }
-// An 8 x 8 grey JPEG without coded data, which libjpeg decodes as mid-grey,
-// after its first two bytes: its tables, its frame and `scans` scans of only
-// their header (the first scan of the DC coefficients, when progressive).
-Bytes greyJpegAfterStart(int scans = 1, bool progressive = false) {
+// The pieces of an 8 x 8 grey JPEG without coded data, which libjpeg decodes
+// as mid-grey: its tables and frame, and a scan of only its header (the
+// first scan of the DC coefficients, when progressive).
+Bytes greyJpegTables(bool progressive) {
     const Bytes quantisation = segment(0xDB, Bytes{0} + Bytes(64, 1));
     const Bytes frame = segment(progressive ? 0xC2 : 0xC0, {8, 0, 8, 0, 8, 1, 1, 0x11, 0});
     const Bytes dcTable = segment(
         0xC4, {0, 0, 1, 5, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
-    const Bytes scan = segment(0xDA, {1, 1, 0, 0, std::uint8_t(progressive ? 0 : 63), 0});
-    return quantisation + frame + dcTable + times(scans, scan) + Bytes{0xFF, 0xD9};
+    return quantisation + frame + dcTable;
+}
+Bytes greyJpegScan(bool progressive) { return segment(0xDA, {1, 1, 0, 0, std::uint8_t(progressive ? 0 : 63), 0}); }
+const Bytes kStartOfImage{0xFF, 0xD8}, kEndOfImage{0xFF, 0xD9};
+// The JPEG after its start of image.
+Bytes greyJpegAfterStart(int scans = 1, bool progressive = false) {
+    return greyJpegTables(progressive) + times(scans, greyJpegScan(progressive)) + kEndOfImage;
 }
 Bytes greyJpeg(int scans = 1, bool progressive = false) {
-    return Bytes{0xFF, 0xD8} + greyJpegAfterStart(scans, progressive);
+    return kStartOfImage + greyJpegAfterStart(scans, progressive);
 }
-// An SVG of 64 x 64 that SDL_image finds by its "<svg" in the first bytes, as
-// a segment's payload: 255 bytes, none of them and no byte of the length 0.
+// An SVG of 64 x 64 that SDL_image finds by its "<svg" in the first bytes,
+// as a segment's payload of 255 bytes: neither they nor the segment's length
+// hold a 0, which would end SDL_image's search.
 Bytes svgPayload() {
     std::string svg =
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><rect width="64" height="64"/></svg>)";
     svg.resize(255, ' ');
     return Bytes(svg.begin(), svg.end());
+}
+
+bool writeBytes(const std::string& path, const Bytes& content) {
+    return bool(std::ofstream(path, std::ios::binary)
+                    .write(reinterpret_cast<const char*>(content.data()), std::streamsize(content.size())));
 }
 
 Bytes pngChunk(const char* type, const Bytes& data) {
@@ -231,10 +242,7 @@ TEST_F(SnapshotTest, ASnapshotThatCannotBeShownLeavesTheLetterAsCreatePlacedIt) 
         };
     };
     const auto bytes = [this, snapshot](const Bytes& content) {
-        return [this, snapshot, content] {
-            std::ofstream(temporary(snapshot), std::ios::binary)
-                .write(reinterpret_cast<const char*>(content.data()), std::streamsize(content.size()));
-        };
+        return [this, snapshot, content] { ASSERT_TRUE(writeBytes(temporary(snapshot), content)); };
     };
     const std::size_t halfTheText = book::kMaxSnapshotTextBytes / 2;
     std::vector<Case> cases{
@@ -252,24 +260,21 @@ TEST_F(SnapshotTest, ASnapshotThatCannotBeShownLeavesTheLetterAsCreatePlacedIt) 
         {"a PNG cut off in half", cutOff(true, 0)},
         {"a PNG without its end chunk", cutOff(true, 12)},
         {"a JPEG wider than 4096 pixels", picture(4097, 8, false)},
+        {"a PNG taller than 4096 pixels", picture(8, 4097, true)},
         // SDL_image would take either for the SVG it holds, were the kind guessed from the content.
         {"an SVG after a JPEG's start and a marker without a segment",
-         bytes(Bytes{0xFF, 0xD8, 0xFF, 0x01} + segment(0xFE, svgPayload()) + greyJpegAfterStart())},
+         bytes(kStartOfImage + Bytes{0xFF, 0x01} + segment(0xFE, svgPayload()) + greyJpegAfterStart())},
         {"an SVG in what follows a second start of image",
-         bytes(Bytes{0xFF, 0xD8} + segment(0xD8, svgPayload()) + greyJpegAfterStart())},
+         bytes(kStartOfImage + segment(0xD8, svgPayload()) + greyJpegAfterStart())},
+        // libjpeg skips FF 00 and the bytes up to the next marker; the old walk took them for a segment.
         {"scans hidden from the check after FF 00 between segments",
-         [&bytes] {
-             const Bytes start = Bytes{0xFF, 0xD8} + greyJpegAfterStart(1, true);
-             const Bytes tables(start.begin(), start.end() - 12);  // up to its one scan
-             const Bytes hidden = times(book::kMaxSnapshotScans, Bytes(start.end() - 12, start.end() - 2));
-             bytes(tables + Bytes{0xFF, 0x00} + bigEndian(hidden.size() + 2, 2) + hidden +
-                   Bytes(start.end() - 12, start.end()))();
-         }},
+         bytes(kStartOfImage + greyJpegTables(true) + Bytes{0xFF, 0x00} +
+               bigEndian(2 + std::size_t(book::kMaxSnapshotScans) * greyJpegScan(true).size(), 2) +
+               times(book::kMaxSnapshotScans, greyJpegScan(true)) + greyJpegScan(true) + kEndOfImage)},
         {"a progressive JPEG of more scans than allowed", bytes(greyJpeg(book::kMaxSnapshotScans + 1, true))},
         {"a PNG whose compressed pixels go on after the picture", bytes(greyPng(deflated(Bytes(1 << 20, 0))))},
         {"a PNG of more compressed text ahead of its pixels than allowed",
          bytes(greyPng(deflated({0, 0}), compressedText(halfTheText) + compressedText(halfTheText + 1)))},
-        {"a PNG taller than 4096 pixels", picture(8, 4097, true)},
         {"a file over 32 MB",
          [this, snapshot] {
              plantSnapshot(snapshot);
@@ -336,13 +341,10 @@ TEST_F(SnapshotTest, APictureWithinTheLimitsIsShown) {
         return [=](const std::string& path) { return writeSolidPicture(path, width, height, 200, 40, 160, png); };
     };
     const auto bytes = [](const Bytes& content) {
-        return [content](const std::string& path) {
-            return bool(std::ofstream(path, std::ios::binary)
-                            .write(reinterpret_cast<const char*>(content.data()), std::streamsize(content.size())));
-        };
+        return [content](const std::string& path) { return writeBytes(path, content); };
     };
     // 16 x 8: two blocks, a restart between them, after fill bytes, and a stuffed FF after fill bytes.
-    const Bytes restarts = Bytes{0xFF, 0xD8} + segment(0xDB, Bytes{0} + Bytes(64, 1)) +
+    const Bytes restarts = kStartOfImage + segment(0xDB, Bytes{0} + Bytes(64, 1)) +
                            segment(0xC0, {8, 0, 8, 0, 16, 1, 1, 0x11, 0}) + segment(0xDD, {0, 1}) +
                            segment(0xDA, {1, 1, 0, 0, 63, 0}) +
                            Bytes{0x00, 0xFF, 0xFF, 0xD0, 0xFF, 0xFF, 0x00, 0xFF, 0xD9};
