@@ -19,6 +19,14 @@ int usage(const std::string& problem) {
     return 2;
 }
 
+// After the engine's console has said why there is no window.
+int needsWindow(const std::string& program) {
+    std::cerr << "The book needs a window. On a headless machine run it under Xvfb:\n"
+              << "  xvfb-run -s '-screen 0 1280x960x24' " << program << "\n"
+              << "or drive it with a script: " << program << " --headless --script FILE\n";
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,6 +67,7 @@ int main(int argc, char** argv) {
 
     book::BookState book;  // made first, so it outlives the engine's scenes
     engine::Engine engine(options);
+    if (!options.headless && !engine.hasWindow()) return needsWindow(argv[0]);
     book::startBook(engine, book);
     if (options.headless) return engine::runScript(engine, script == "-" ? std::cin : file, std::cerr);
     return engine.run();
