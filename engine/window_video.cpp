@@ -81,8 +81,8 @@ std::vector<std::string> windowDrivers(const DisplayEnvironment& environment,
 
 std::string startWindowVideo(std::chrono::milliseconds patience) {
     const DisplayEnvironment environment = DisplayEnvironment::current();
-    std::vector<std::string> available;
-    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) available.emplace_back(SDL_GetVideoDriver(i));
+    std::vector<std::string> available(std::max(0, SDL_GetNumVideoDrivers()));
+    for (std::size_t i = 0; i < available.size(); ++i) available[i] = SDL_GetVideoDriver(static_cast<int>(i));
     const std::vector<std::string> drivers = windowDrivers(environment, available);
     if (drivers.empty()) {
         return environment.askedDrivers.empty() ? "SDL has no video driver that shows a window"

@@ -65,6 +65,7 @@ public:
         std::vector<std::string> args{"Xvfb", "-displayfd", fd,        "-maxclients", "64",         "-nolisten",
                                       "tcp",  "-noreset",   "-screen", "0",           "1024x768x24"};
         std::vector<char*> argv;
+        argv.reserve(args.size() + 1);
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
         posix_spawn_file_actions_t actions;
