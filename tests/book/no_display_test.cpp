@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -52,6 +53,9 @@ TEST_P(NoDisplay, SaysSoAndEndsAtOnce) {
             env.push_back(entry);
     }
     env.insert(env.end(), c.environment.begin(), c.environment.end());
+    // Where no session bus runs, none is started through the display named
+    // (libdbus leaks while autolaunching one).
+    if (!std::getenv("DBUS_SESSION_BUS_ADDRESS")) env.emplace_back("DBUS_SESSION_BUS_ADDRESS=disabled:");
     std::vector<char*> argv, envp;
     for (auto& a : args) argv.push_back(a.data());
     for (auto& e : env) envp.push_back(e.data());
