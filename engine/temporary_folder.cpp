@@ -98,7 +98,8 @@ void TemporaryFolder::removeFresh() const {
     }
     ::closedir(entries);
     // By its path, only while that is still this very folder; one that is not empty stays.
-    struct stat held {}, named {};
+    struct stat held {};
+    struct stat named {};
     if (::fstat(descriptor_, &held) == 0 && ::lstat(path_.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
         held.st_ino == named.st_ino)
         ::rmdir(path_.c_str());

@@ -155,11 +155,12 @@ TEST_F(SavingTest, APictureTheLibraryRefusesIsReportedAsNotSaved) {
 TEST(SavingUnderAFileSizeLimit, SaysNotSavedLeavesNothingAndRunsOn) {
     testing_support::TempFolder folder;
     const std::string pictures = folder.sub("pictures"), script = folder.sub("script.txt");
-    std::ofstream(script) << "wait 2700\ntap 968 561\nwait 700\ntap 55 56\nwait 1000\nstate " << folder.sub("state.json")
-                          << "\nanswer 1\ntap 55 56\nwait 1000\nstate " << folder.sub("again.json") << "\n";
+    std::ofstream(script) << "wait 2700\ntap 968 561\nwait 700\ntap 55 56\nwait 1000\nstate "
+                          << folder.sub("state.json") << "\nanswer 1\ntap 55 56\nwait 1000\nstate "
+                          << folder.sub("again.json") << "\n";
     testing_support::BookProgram book;
-    book.args = {"--headless", "--script", script, "--documents", folder.sub("documents"), "--temporary",
-                 folder.sub("temporary"), "--pictures", pictures};
+    book.args = {"--headless", "--script", script, "--pictures", pictures};
+    book.args.insert(book.args.end(), {"--documents", folder.sub("documents"), "--temporary", folder.sub("temporary")});
     book.fileSizeLimit = 64 * 1024;  // a picture of the page takes about 140 KB, the state file 8 KB
     book.output = folder.sub("output.txt");
 

@@ -334,8 +334,9 @@ TEST(FreshTemporaryFolder, GoesWhenTheProgramEnds) {
         int script[2];
         ASSERT_EQ(::pipe2(script, O_CLOEXEC), 0);
         testing_support::BookProgram program;
-        program.args = {"--headless", "--script", "-", "--documents", folder.sub("documents"), "--pictures",
-                        folder.sub("pictures")};
+        program.args = {"--headless", "--script", "-"};  // no --temporary: the usual place
+        program.args.insert(program.args.end(),
+                            {"--documents", folder.sub("documents"), "--pictures", folder.sub("pictures")});
         program.environment = {"XDG_RUNTIME_DIR=" + runtime};
         program.output = folder.sub("output.txt");
         program.input = script[0];
