@@ -15,6 +15,8 @@ template <typename... Run>
 struct Overloaded : Run... {
     using Run::operator()...;
 };
+template <typename... Run>
+Overloaded(Run...) -> Overloaded<Run...>;
 
 }  // namespace
 
