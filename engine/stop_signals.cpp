@@ -47,7 +47,7 @@ StopSignals::~StopSignals() {
     if (!listener_.joinable()) return;
     sigaction(SIGTERM, &previousTerm, nullptr);
     sigaction(SIGINT, &previousInt, nullptr);
-    // Ends the listener if no signal did; a byte from a signal is there otherwise.
+    // Ends the listener if no signal did; a byte from a signal is already there otherwise.
     const char byte = 0;
     [[maybe_unused]] const auto written = write(pipeEnds[1], &byte, 1);
     listener_.join();
