@@ -2,20 +2,22 @@
 // display it looked for and how to run it under Xvfb, and ends at once.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <signal.h>
+#include <sys/wait.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "tests/support/child_process.h"
+#include "tests/support/book_program.h"
 #include "tests/support/temp_folder.h"
-
-extern char** environ;
 
 namespace {
 
@@ -31,51 +33,51 @@ constexpr const char* kDisplayNobodyServes = ":4093";
 
 struct Case {
     const char* name;
-    std::vector<std::string> environment;  // besides the test's own, less any display or video driver
+    std::vector<std::string> environment;  // NAME=VALUE; no other display or video driver
     const char* lookedFor;
     friend void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 };
 
 class NoDisplay : public ::testing::TestWithParam<Case> {};
 
+// The child's exit code, or nothing when it still runs at the deadline (it is ended then).
+std::optional<int> exitWithin(pid_t child, std::chrono::seconds deadline) {
+    for (auto until = std::chrono::steady_clock::now() + deadline; std::chrono::steady_clock::now() < until;) {
+        int status = 0;
+        if (::waitpid(child, &status, WNOHANG) == child)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ::kill(child, SIGKILL);
+    testing_support::waitForChild(child);
+    return std::nullopt;
+}
+
 TEST_P(NoDisplay, SaysSoAndEndsAtOnce) {
+    using namespace std::chrono_literals;
     const Case c = GetParam();
     testing_support::TempFolder folder;
-    const std::string program = BOOK_BINARY_DIR "/colouring-book";
-    std::vector<std::string> args{
-        program,      "--documents",         folder.sub("documents"), "--temporary", folder.sub("temporary"),
-        "--pictures", folder.sub("pictures")};
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        const std::string entry = *e;
-        if (!entry.starts_with("DISPLAY=") && !entry.starts_with("WAYLAND_DISPLAY=") &&
-            !entry.starts_with("SDL_VIDEODRIVER="))
-            env.push_back(entry);
-    }
-    env.insert(env.end(), c.environment.begin(), c.environment.end());
+    testing_support::BookProgram book;
+    book.args = {"--documents", folder.sub("documents"), "--temporary", folder.sub("temporary"),
+                 "--pictures",  folder.sub("pictures")};
+    // The case's own; the rest empty, which is unset to SDL, X and Wayland alike.
+    book.environment = c.environment;
+    for (const std::string name : {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="})
+        if (std::none_of(c.environment.begin(), c.environment.end(),
+                         [&name](const std::string& own) { return own.starts_with(name); }))
+            book.environment.push_back(name);
     // Where no session bus runs, none is started through the display named
     // (libdbus leaks while autolaunching one).
-    if (!std::getenv("DBUS_SESSION_BUS_ADDRESS")) env.emplace_back("DBUS_SESSION_BUS_ADDRESS=disabled:");
-    std::vector<char*> argv, envp;
-    for (auto& a : args) argv.push_back(a.data());
-    for (auto& e : env) envp.push_back(e.data());
-    argv.push_back(nullptr);
-    envp.push_back(nullptr);
+    if (!std::getenv("DBUS_SESSION_BUS_ADDRESS")) book.environment.emplace_back("DBUS_SESSION_BUS_ADDRESS=disabled:");
+    book.output = folder.sub("output.txt");
 
-    const std::string out = folder.sub("stdout.txt"), err = folder.sub("stderr.txt");
-    const int status = testing_support::runInChild([&] {
-        ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
-        ::dup2(::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 2);
-        // A book that runs on with no window to show is ended by the alarm.
-        ::alarm(30);
-        ::execve(argv[0], argv.data(), envp.data());
-        return 127;
-    });
-    const std::string errors = readAll(err);
-    EXPECT_EQ(status, 1) << errors << readAll(out);
-    EXPECT_NE(errors.find(std::string("no display: ") + c.lookedFor), std::string::npos) << errors;
-    EXPECT_NE(errors.find("xvfb-run -s '-screen 0 1280x960x24' " + program + "\n"), std::string::npos) << errors;
-    EXPECT_NE(errors.find(program + " --headless --script FILE"), std::string::npos) << errors;
+    const std::optional<int> code = exitWithin(book.start(), 30s);
+    const std::string said = readAll(book.output);
+    EXPECT_EQ(code, std::optional<int>(1)) << said;
+    EXPECT_NE(said.find(std::string("no display: ") + c.lookedFor), std::string::npos) << said;
+    const std::string program = BOOK_BINARY_DIR "/colouring-book";
+    EXPECT_NE(said.find("xvfb-run -s '-screen 0 1280x960x24' " + program + "\n"), std::string::npos) << said;
+    EXPECT_NE(said.find(program + " --headless --script FILE"), std::string::npos) << said;
     // Nothing of the book started: main's first file was never made.
     EXPECT_FALSE(std::filesystem::exists(folder.sub("documents/zrnVars.json")));
 }
