@@ -23,7 +23,7 @@ constexpr int kMaxVarsFileDepth = kMaxVarsValueDepth + 2;
 // counting brackets outside strings. Where text is JSON this is its depth
 // exactly; where it is not, the parser stops at the first byte that breaks
 // it, and up to there the count is exact too. Scanning first means a deep
-// value is never built (a few hundred microseconds for 1 MB).
+// value is never built (about half a millisecond for 1 MB).
 bool nestsAtMost(std::string_view text, int maxDepth) {
     int depth = 0;
     bool inString = false;

@@ -14,14 +14,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const book::ZrnVar read = book::readVars(content);
     if (!read) return 0;
 
-    const std::vector<book::VarRecord> copy = *read;
+    std::vector<book::VarRecord> copy;
+    copy = *read;  // as a store builds its records from the copy in memory
     if (copy != *read) std::abort();
 
     // What a write stores reads back as the same records.
     if (book::readVars(book::varsText(copy)) != read) std::abort();
 
-    // Indented, a line of at most the deepest indentation and a number for
-    // each byte read: the print grows with the file, never with its square.
+    // Printed indented, each byte read gives at most a line of the deepest
+    // indentation and a number: the print grows with the file, not its square.
     nlohmann::json printed = nlohmann::json::array();
     for (const auto& record : copy) printed.push_back({{"name", record.name}, {"value", record.value}});
     const std::size_t deepestLine = 2 * (book::kMaxVarsValueDepth + 3) + 32;
