@@ -1,7 +1,9 @@
 // The program: parses the command line, starts the engine and hands over to
 // the book. In a window it runs until the app ends; headless it runs a script.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -53,15 +55,19 @@ int main(int argc, char** argv) {
     if (options.headless && script.empty()) return usage("--headless needs --script FILE ('-' reads standard input)");
     if (!options.headless && !script.empty()) return usage("--script runs only with --headless");
 
-    std::ifstream file;
+    int scriptFd = STDIN_FILENO;
     if (options.headless && script != "-") {
-        file.open(script);
-        if (!file) return usage("cannot read script " + script);
+        scriptFd = open(script.c_str(), O_RDONLY | O_CLOEXEC);
+        if (scriptFd < 0) return usage("cannot read script " + script);
     }
 
     book::BookState book;  // made first, so it outlives the engine's scenes
     engine::Engine engine(options);
     book::startBook(engine, book);
-    if (options.headless) return engine::runScript(engine, script == "-" ? std::cin : file, std::cerr);
+    if (options.headless) {
+        const int code = engine::runScript(engine, scriptFd, std::cerr);
+        if (scriptFd != STDIN_FILENO) close(scriptFd);
+        return code;
+    }
     return engine.run();
 }
