@@ -57,6 +57,7 @@ LineOutcome runScriptCommand(Driver& driver, const script::Command& command, std
                           [&](const script::State& c) {
                               std::ofstream out(c.path);
                               out << driver.state().dump(2) << "\n";
+                              out.close();  // the last bytes are written here, and may fail
                               return out ? LineOutcome::Ran : bad("could not write the state");
                           },
                           [](const script::Quit&) { return LineOutcome::Quit; },

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -13,9 +14,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/driver.h"
+#include "engine/file_size_limit.h"
 #include "engine/paint_layer.h"
 #include "headless_engine.h"
 #include "pixels.h"
+#include "tests/support/child_process.h"
 #include "tests/support/wav_file.h"
 
 using nlohmann::json;
@@ -213,4 +216,21 @@ TEST_F(Scripts, AScriptReadFromAPipeRunsWholeLines) {
     // A last line without its newline.
     EXPECT_EQ(runFromPipe("wait 1\nwait 7"), 0);
     EXPECT_DOUBLE_EQ(engine.now(), 13);
+}
+
+// A state file the file-size limit cuts short is a failed line, down to its last byte.
+TEST_F(Scripts, AStatePastTheFileSizeLimitStopsTheScript) {
+    const std::string whole = folder.sub("whole.json");
+    ASSERT_EQ(run("state " + whole + "\n"), 0) << errors.str();
+    const auto size = fs::file_size(whole);
+    for (const auto limit : {size / 4, size - 1, size}) {
+        SCOPED_TRACE(limit);
+        const int code = testing_support::runInChild([&] {
+            engine::failWritesPastTheFileSizeLimit();
+            const rlimit fileSize{limit, limit};
+            if (::setrlimit(RLIMIT_FSIZE, &fileSize) != 0) return 99;
+            return run("state " + folder.sub("cut.json") + "\n");
+        });
+        EXPECT_EQ(code, limit == size ? 0 : 2);
+    }
 }
