@@ -4,10 +4,12 @@
 #include <SDL_image.h>
 #include <libdeflate.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -16,6 +18,7 @@ namespace {
 
 constexpr unsigned char kSignature[8] = {137, 'P', 'N', 'G', '\r', '\n', 26, '\n'};
 constexpr std::uint32_t kLargestSide = 16384;
+constexpr std::uint32_t kLongestChunk = 0x7fffffff;
 constexpr std::size_t kPixelBytes = 4;
 
 std::uint32_t bigEndian(const unsigned char* p) {
@@ -100,41 +103,116 @@ bool unfilterInPlace(unsigned char* data, std::uint32_t height, std::size_t stri
     return true;
 }
 
+bool isType(const unsigned char* type, const char* name) { return std::memcmp(type, name, 4) == 0; }
+
+bool isLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// Where an ancillary chunk of a known kind may lie in a file of 8-bit RGBA,
+// whether it may come again, and its length (0: any). Ancillary chunks of
+// other kinds are skipped wherever they lie, as any PNG reader may.
+enum class Place { beforePalette, afterPalette, beforePixels, anywhere };
+struct KnownChunk {
+    char type[5];
+    Place place;
+    bool repeats;
+    std::uint32_t length;
+};
+constexpr KnownChunk kKnownChunks[] = {
+    {"cHRM", Place::beforePalette, false, 32}, {"gAMA", Place::beforePalette, false, 4},
+    {"iCCP", Place::beforePalette, false, 0},  {"sBIT", Place::beforePalette, false, 4},  // a byte a channel
+    {"sRGB", Place::beforePalette, false, 1},  {"bKGD", Place::afterPalette, false, 6},   // 16-bit red, green, blue
+    {"hIST", Place::afterPalette, false, 0},   {"pHYs", Place::beforePixels, false, 9},
+    {"sPLT", Place::beforePixels, true, 0},    {"eXIf", Place::beforePixels, false, 0},
+    {"tIME", Place::anywhere, false, 7},       {"tEXt", Place::anywhere, true, 0},
+    {"zTXt", Place::anywhere, true, 0},        {"iTXt", Place::anywhere, true, 0},
+};
+
+// What a walk over the chunks has met so far.
+struct ChunksMet {
+    std::uint32_t paletteEntries = 0;
+    bool pixels = false, pixelsEnded = false, afterPalette = false;
+    std::uint32_t known = 0;  // a bit for each of kKnownChunks
+};
+
+// Whether an ancillary chunk may lie where it does, for what came before.
+bool ancillaryFits(const unsigned char* type, std::uint32_t length, ChunksMet& met) {
+    if (isType(type, "tRNS")) return false;  // no transparent colour where there is an alpha channel
+    for (std::size_t i = 0; i < std::size(kKnownChunks); ++i) {
+        const KnownChunk& known = kKnownChunks[i];
+        if (!isType(type, known.type)) continue;
+        const std::uint32_t bit = 1u << i;
+        if ((met.known & bit) && !known.repeats) return false;
+        met.known |= bit;
+        if (known.length != 0 && length != known.length) return false;
+        if (isType(type, "hIST") && (met.paletteEntries == 0 || length != 2 * met.paletteEntries)) return false;
+        switch (known.place) {
+            case Place::beforePalette: return met.paletteEntries == 0 && !met.pixels;
+            case Place::afterPalette: met.afterPalette = true; return !met.pixels;
+            case Place::beforePixels: return !met.pixels;
+            case Place::anywhere: return true;
+        }
+    }
+    return true;
+}
+
+// The header's size, and the zlib stream the IDAT chunks hold, of an 8-bit
+// RGBA PNG, not interlaced, each of whose chunks is whole and where a PNG
+// file may have it; false for any other file.
+bool readChunks(const unsigned char* file, std::size_t size, std::uint32_t& width, std::uint32_t& height,
+                std::vector<unsigned char>& compressed) {
+    if (size < sizeof kSignature || std::memcmp(file, kSignature, sizeof kSignature) != 0) return false;
+    ChunksMet met;
+    for (std::size_t at = sizeof kSignature;;) {
+        if (size - at < 12) return false;
+        const std::uint32_t length = bigEndian(&file[at]);
+        if (length > kLongestChunk || length > size - at - 12) return false;
+        const unsigned char* type = &file[at + 4];
+        const unsigned char* data = type + 4;
+        // Letters only, the third in upper case.
+        if (!std::all_of(type, type + 4, isLetter) || (type[2] & 0x20) != 0) return false;
+        if (libdeflate_crc32(0, type, length + 4) != bigEndian(data + length)) return false;
+        const bool first = at == sizeof kSignature;
+        at += std::size_t(length) + 12;
+        if (first != isType(type, "IHDR")) return false;  // the header comes first, and once
+        if (isType(type, "IDAT")) {
+            if (met.pixelsEnded) return false;  // IDAT chunks follow one another
+            met.pixels = true;
+            compressed.insert(compressed.end(), data, data + length);
+            continue;
+        }
+        met.pixelsEnded = met.pixels;
+        if (first) {
+            // 8-bit RGBA, deflate, the standard filters, not interlaced.
+            if (length != 13 || data[8] != 8 || data[9] != 6 || data[10] != 0 || data[11] != 0 || data[12] != 0)
+                return false;
+            width = bigEndian(data);
+            height = bigEndian(data + 4);
+            if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide) return false;
+        } else if (isType(type, "IEND")) {
+            return length == 0 && met.pixels;
+        } else if (isType(type, "PLTE")) {
+            // A suggested palette, of 1 to 256 colours, ahead of what refers to it.
+            if (met.paletteEntries != 0 || met.pixels || met.afterPalette || length == 0 || length % 3 != 0 ||
+                length > 3 * 256)
+                return false;
+            met.paletteEntries = length / 3;
+        } else if ((type[0] & 0x20) == 0 || !ancillaryFits(type, length, met)) {
+            return false;  // a critical chunk of a kind this decoder does not read, or one out of its place
+        }
+    }
+}
+
 }  // namespace
 
 SDL_Surface* decodeRgbaPng(const std::string& path) {
     std::vector<unsigned char> file;
-    if (!readFile(path, file) || file.size() < sizeof kSignature ||
-        std::memcmp(file.data(), kSignature, sizeof kSignature) != 0)
-        return nullptr;
+    return readFile(path, file) ? decodeRgbaPng(file.data(), file.size()) : nullptr;
+}
+
+SDL_Surface* decodeRgbaPng(const unsigned char* file, std::size_t fileSize) {
     std::uint32_t width = 0, height = 0;
     std::vector<unsigned char> compressed;
-    for (std::size_t at = sizeof kSignature;;) {
-        if (file.size() - at < 12) return nullptr;
-        const std::uint32_t length = bigEndian(&file[at]);
-        if (length > file.size() - at - 12) return nullptr;
-        const unsigned char* type = &file[at + 4];
-        const unsigned char* data = type + 4;
-        if (libdeflate_crc32(0, type, length + 4) != bigEndian(data + length)) return nullptr;
-        at += std::size_t(length) + 12;
-        if (std::memcmp(type, "IHDR", 4) == 0) {
-            // 8-bit RGBA, deflate, the standard filters, not interlaced.
-            if (width != 0 || length != 13 || data[8] != 8 || data[9] != 6 || data[10] != 0 || data[11] != 0 ||
-                data[12] != 0)
-                return nullptr;
-            width = bigEndian(data);
-            height = bigEndian(data + 4);
-            if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide) return nullptr;
-        } else if (std::memcmp(type, "IDAT", 4) == 0) {
-            if (width == 0) return nullptr;
-            compressed.insert(compressed.end(), data, data + length);
-        } else if (std::memcmp(type, "IEND", 4) == 0) {
-            break;
-        } else if ((type[0] & 0x20) == 0) {
-            return nullptr;  // a critical chunk of a kind this decoder does not read
-        }
-    }
-    if (width == 0 || compressed.empty()) return nullptr;
+    if (!readChunks(file, fileSize, width, height, compressed)) return nullptr;
 
     // One block of memory: inflated into, unfiltered where it lies and
     // handed to the surface, as touching fresh memory is much of the time.
@@ -142,11 +220,13 @@ SDL_Surface* decodeRgbaPng(const std::string& path) {
     std::unique_ptr<unsigned char, decltype(&SDL_free)> pixels(static_cast<unsigned char*>(SDL_malloc(size)), SDL_free);
     libdeflate_decompressor* inflater = pixels ? libdeflate_alloc_decompressor() : nullptr;
     if (!inflater) return nullptr;
-    std::size_t produced = 0;
-    const libdeflate_result inflated = libdeflate_zlib_decompress(inflater, compressed.data(), compressed.size(),
-                                                                  pixels.get(), size, &produced);
+    std::size_t consumed = 0, produced = 0;
+    const libdeflate_result inflated = libdeflate_zlib_decompress_ex(inflater, compressed.data(), compressed.size(),
+                                                                     pixels.get(), size, &consumed, &produced);
     libdeflate_free_decompressor(inflater);
-    if (inflated != LIBDEFLATE_SUCCESS || produced != size || !unfilterInPlace(pixels.get(), height, stride))
+    // The zlib stream is all the IDAT chunks hold, and holds every row.
+    if (inflated != LIBDEFLATE_SUCCESS || consumed != compressed.size() || produced != size ||
+        !unfilterInPlace(pixels.get(), height, stride))
         return nullptr;
 
     unsigned char* owned = pixels.release();
