@@ -122,7 +122,7 @@ constexpr KnownChunk kKnownChunks[] = {
     {"iCCP", Place::beforePalette, false, 0},  {"sBIT", Place::beforePalette, false, 4},  // a byte a channel
     {"sRGB", Place::beforePalette, false, 1},  {"bKGD", Place::afterPalette, false, 6},   // 16-bit red, green, blue
     {"hIST", Place::afterPalette, false, 0},   {"pHYs", Place::beforePixels, false, 9},
-    {"sPLT", Place::beforePixels, true, 0},    {"eXIf", Place::beforePixels, false, 0},
+    {"sPLT", Place::beforePixels, true, 0},    {"eXIf", Place::anywhere, false, 0},
     {"tIME", Place::anywhere, false, 7},       {"tEXt", Place::anywhere, true, 0},
     {"zTXt", Place::anywhere, true, 0},        {"iTXt", Place::anywhere, true, 0},
 };

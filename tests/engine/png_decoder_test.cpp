@@ -204,6 +204,7 @@ TEST(PngDecoder, DecodesAsSdlImageDoes) {
                                                  return z;
                                              }()},
                                             {"iTXt", {'k', 0, 0, 0, 0, 0, 'x'}},
+                                            {"eXIf", {'M', 'M', 0, 42, 0, 0, 0, 8, 0, 0}},
                                             {"tEXt", text}}));
             return folder.sub("ancillary.png");  // every chunk in its place
         }(),
