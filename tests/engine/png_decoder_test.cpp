@@ -254,12 +254,15 @@ TEST(PngDecoder, LeavesOtherKindsAndDamagedFilesToSdlImage) {
         {"gamma after the palette", small.with({{"PLTE", palette}, {"gAMA", gamma}}), true},
         {"gamma after the pixels", small.with({}, {{"gAMA", gamma}}), true},
         {"two gammas", small.with({{"gAMA", gamma}, {"gAMA", gamma}}), true},
+        {"physical size after the pixels", small.with({}, {{"pHYs", {0, 0, 11, 19, 0, 0, 11, 19, 1}}}), true},
         {"background before the palette", small.with({{"bKGD", {0, 1, 0, 2, 0, 3}}, {"PLTE", palette}}), true},
         // Chunks this kind of picture cannot hold, or of the wrong length.
         {"transparent colour", small.with({{"tRNS", {0, 0, 0, 0, 0, 0}}}), true},
         {"histogram without palette", small.with({{"hIST", {0, 1}}}), true},
         {"short gamma", small.with({{"gAMA", {0, 1}}}), true},
         {"palette of two bytes", small.with({{"PLTE", {0, 0}}}), false},
+        {"palette of 257 colours", small.with({{"PLTE", Bytes(3 * 257, 0)}}), false},
+        {"unknown critical chunk", small.with({{"ABCD", {}}}), false},
         {"end with data", pngOf({small.header, small.first, small.second, {"IEND", {0}}}), true},
         {"bytes after the zlib stream", pngOf({small.header, small.first, {"IDAT", zlibThenMore}, small.end}), true},
         // Chunk types of other than letters, or with the reserved third letter in lower case.
