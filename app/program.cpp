@@ -9,6 +9,7 @@
 #include "core/book_state.h"
 #include "engine/driver.h"
 #include "engine/engine.h"
+#include "engine/file_size_limit.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ int usage(const std::string& problem) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::failWritesPastTheFileSizeLimit();  // a save over the limit says "Not Saved"
     engine::EngineOptions options;
     options.folders.resources = BOOK_RESOURCE_DIR;
     options.endOnStopSignals = true;

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "environment_override.h"
+#include "memory_stream.h"
 
 namespace engine {
 namespace {
@@ -328,9 +329,16 @@ Stage Engine::stage(bool withOverlays) const {
 bool Engine::screenshot(const std::string& path) {
     SDL_Surface* surface = renderer_->screenshot(stage(true));
     if (!surface) return false;
-    const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    // Encoded first: the PNG encoder does not report a write that failed.
+    std::string bytes;
+    SDL_RWops* encoded = appendingStream(bytes);
+    const bool ok = encoded && IMG_SavePNG_RW(surface, encoded, /*freedst=*/1) == 0;
     SDL_FreeSurface(surface);
-    return ok;
+    if (!ok) return false;
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "wb");
+    if (!file) return false;
+    const bool written = SDL_RWwrite(file, bytes.data(), 1, bytes.size()) == bytes.size();
+    return SDL_RWclose(file) == 0 && written;
 }
 
 void Engine::extendState(nlohmann::json& state) const {
