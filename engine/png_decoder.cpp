@@ -108,24 +108,44 @@ bool isType(const unsigned char* type, const char* name) { return std::memcmp(ty
 
 bool isLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
+// The values of the ancillary chunks of a fixed length, for 8-bit RGBA.
+bool significantBitsFit(const unsigned char* d) {
+    return std::all_of(d, d + 4, [](unsigned char bits) { return bits >= 1 && bits <= 8; });
+}
+bool renderingIntentFits(const unsigned char* d) { return d[0] <= 3; }
+bool backgroundFits(const unsigned char* d) { return d[0] == 0 && d[2] == 0 && d[4] == 0; }  // 16-bit, of 8-bit samples
+bool unitFits(const unsigned char* d) { return d[8] <= 1; }                                  // unknown or metre
+bool timeFits(const unsigned char* d) {
+    return d[2] >= 1 && d[2] <= 12 && d[3] >= 1 && d[3] <= 31 && d[4] <= 23 && d[5] <= 59 && d[6] <= 60;
+}
+
 // Where an ancillary chunk of a known kind may lie in a file of 8-bit RGBA,
-// whether it may come again, and its length (0: any). Ancillary chunks of
-// other kinds are skipped wherever they lie, as any PNG reader may.
+// whether it may come again, its length (0: any) and what its values may be
+// (null: anything). Ancillary chunks of other kinds are skipped wherever
+// they lie, as any PNG reader may.
 enum class Place { beforePalette, afterPalette, beforePixels, anywhere };
 struct KnownChunk {
     char type[5];
     Place place;
     bool repeats;
     std::uint32_t length;
+    bool (*valuesFit)(const unsigned char* data);
 };
 constexpr KnownChunk kKnownChunks[] = {
-    {"cHRM", Place::beforePalette, false, 32}, {"gAMA", Place::beforePalette, false, 4},
-    {"iCCP", Place::beforePalette, false, 0},  {"sBIT", Place::beforePalette, false, 4},  // a byte a channel
-    {"sRGB", Place::beforePalette, false, 1},  {"bKGD", Place::afterPalette, false, 6},   // 16-bit red, green, blue
-    {"hIST", Place::afterPalette, false, 0},   {"pHYs", Place::beforePixels, false, 9},
-    {"sPLT", Place::beforePixels, true, 0},    {"eXIf", Place::anywhere, false, 0},
-    {"tIME", Place::anywhere, false, 7},       {"tEXt", Place::anywhere, true, 0},
-    {"zTXt", Place::anywhere, true, 0},        {"iTXt", Place::anywhere, true, 0},
+    {"cHRM", Place::beforePalette, false, 32, nullptr},
+    {"gAMA", Place::beforePalette, false, 4, nullptr},
+    {"iCCP", Place::beforePalette, false, 0, nullptr},
+    {"sBIT", Place::beforePalette, false, 4, significantBitsFit},
+    {"sRGB", Place::beforePalette, false, 1, renderingIntentFits},
+    {"bKGD", Place::afterPalette, false, 6, backgroundFits},
+    {"hIST", Place::afterPalette, false, 0, nullptr},
+    {"pHYs", Place::beforePixels, false, 9, unitFits},
+    {"sPLT", Place::beforePixels, true, 0, nullptr},
+    {"eXIf", Place::anywhere, false, 0, nullptr},
+    {"tIME", Place::anywhere, false, 7, timeFits},
+    {"tEXt", Place::anywhere, true, 0, nullptr},
+    {"zTXt", Place::anywhere, true, 0, nullptr},
+    {"iTXt", Place::anywhere, true, 0, nullptr},
 };
 
 // What a walk over the chunks has met so far.
@@ -135,8 +155,9 @@ struct ChunksMet {
     std::uint32_t known = 0;  // a bit for each of kKnownChunks
 };
 
-// Whether an ancillary chunk may lie where it does, for what came before.
-bool ancillaryFits(const unsigned char* type, std::uint32_t length, ChunksMet& met) {
+// Whether an ancillary chunk may lie where it does, for what came before,
+// and holds what it may.
+bool ancillaryFits(const unsigned char* type, const unsigned char* data, std::uint32_t length, ChunksMet& met) {
     if (isType(type, "tRNS")) return false;  // no transparent colour where there is an alpha channel
     for (std::size_t i = 0; i < std::size(kKnownChunks); ++i) {
         const KnownChunk& known = kKnownChunks[i];
@@ -145,6 +166,7 @@ bool ancillaryFits(const unsigned char* type, std::uint32_t length, ChunksMet& m
         if ((met.known & bit) && !known.repeats) return false;
         met.known |= bit;
         if (known.length != 0 && length != known.length) return false;
+        if (known.valuesFit && !known.valuesFit(data)) return false;
         if (isType(type, "hIST") && (met.paletteEntries == 0 || length != 2 * met.paletteEntries)) return false;
         switch (known.place) {
             case Place::beforePalette: return met.paletteEntries == 0 && !met.pixels;
@@ -197,7 +219,7 @@ bool readChunks(const unsigned char* file, std::size_t size, std::uint32_t& widt
                 length > 3 * 256)
                 return false;
             met.paletteEntries = length / 3;
-        } else if ((type[0] & 0x20) == 0 || !ancillaryFits(type, length, met)) {
+        } else if ((type[0] & 0x20) == 0 || !ancillaryFits(type, data, length, met)) {
             return false;  // a critical chunk of a kind this decoder does not read, or one out of its place
         }
     }
