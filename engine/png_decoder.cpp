@@ -90,8 +90,8 @@ bool unfilterRow(unsigned char filter, const unsigned char* in, const unsigned c
 
 // Undoes the row filters where they were inflated: each filtered row starts
 // with its filter's number, and the pixel rows, one byte shorter each, end
-// up packed from the start of the same memory. Out of line: inlined into
-// the decoder, with the chunk walk beside it, its loops ran 2% slower.
+// up packed from the start of the same memory. Out of line: inlined beside
+// the chunk walk, it made the splash decode 1 to 2% slower.
 [[gnu::noinline]] bool unfilterInPlace(unsigned char* data, std::uint32_t height, std::size_t stride) {
     const std::vector<unsigned char> zeros(stride, 0);
     const unsigned char* above = zeros.data();
