@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -190,4 +193,24 @@ TEST_F(Scripts, NumbersAtTheEndsOfTheirRangesRun) {
     EXPECT_NEAR(afterDrag, 0.5 + 10000 * engine::Engine::kFrameMs, 1e-6) << "one frame a step";
     ASSERT_EQ(run("wait 86400000\n"), 0) << errors.str();
     EXPECT_DOUBLE_EQ(engine.now(), afterDrag + 86400000);
+}
+
+TEST_F(Scripts, AScriptReadFromAPipeRunsWholeLines) {
+    auto runFromPipe = [&](const std::string& script) {
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0) return -1;
+        const bool written = write(ends[1], script.data(), script.size()) == static_cast<ssize_t>(script.size());
+        close(ends[1]);
+        const int code = written ? engine::runScript(engine, ends[0], errors) : -1;
+        close(ends[0]);
+        return code;
+    };
+    // Lines longer than any one read; a bad line counted among them.
+    EXPECT_EQ(runFromPipe("# " + std::string(20000, 'x') + "\nwait" + std::string(9000, ' ') + "5\nbogus 1\nwait 7\n"),
+              2);
+    EXPECT_NE(errors.str().find("script line 3: unknown command: bogus 1"), std::string::npos) << errors.str();
+    EXPECT_DOUBLE_EQ(engine.now(), 5);
+    // A last line without its newline.
+    EXPECT_EQ(runFromPipe("wait 1\nwait 7"), 0);
+    EXPECT_DOUBLE_EQ(engine.now(), 13);
 }
