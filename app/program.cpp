@@ -1,7 +1,9 @@
 // The program: parses the command line, starts the engine and hands over to
 // the book. In a window it runs until the app ends; headless it runs a script.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -9,6 +11,7 @@
 #include "core/book_state.h"
 #include "engine/driver.h"
 #include "engine/engine.h"
+#include "engine/file_size_limit.h"
 
 namespace {
 
@@ -19,9 +22,18 @@ int usage(const std::string& problem) {
     return 2;
 }
 
+// After the engine's console has said why there is no window.
+int needsWindow(const std::string& program) {
+    std::cerr << "The book needs a window. On a headless machine run it under Xvfb:\n"
+              << "  xvfb-run -s '-screen 0 1280x960x24' " << program << "\n"
+              << "or drive it with a script: " << program << " --headless --script FILE\n";
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::failWritesPastTheFileSizeLimit();  // a save over the limit says "Not Saved"
     engine::EngineOptions options;
     options.folders.resources = BOOK_RESOURCE_DIR;
     options.endOnStopSignals = true;
@@ -51,15 +63,20 @@ int main(int argc, char** argv) {
     if (options.headless && script.empty()) return usage("--headless needs --script FILE ('-' reads standard input)");
     if (!options.headless && !script.empty()) return usage("--script runs only with --headless");
 
-    std::ifstream file;
+    int scriptFd = STDIN_FILENO;
     if (options.headless && script != "-") {
-        file.open(script);
-        if (!file) return usage("cannot read script " + script);
+        scriptFd = open(script.c_str(), O_RDONLY | O_CLOEXEC);
+        if (scriptFd < 0) return usage("cannot read script " + script);
     }
 
     book::BookState book;  // made first, so it outlives the engine's scenes
     engine::Engine engine(options);
+    if (!options.headless && !engine.hasWindow()) return needsWindow(argv[0]);
     book::startBook(engine, book);
-    if (options.headless) return engine::runScript(engine, script == "-" ? std::cin : file, std::cerr);
+    if (options.headless) {
+        const int code = engine::runScript(engine, scriptFd, std::cerr);
+        if (scriptFd != STDIN_FILENO) close(scriptFd);
+        return code;
+    }
     return engine.run();
 }

@@ -37,9 +37,9 @@ public:
     // show "did": the picture in the file replaces the target at its place,
     // size and opacity, on top of the view (key target + "_asf"), with a fresh
     // letter above it. A missing file, one that is not a whole picture of a
-    // size the page can take (see snapshot_picture.h), one that is not a
-    // regular file of this user, or a temporary folder that is not private
-    // leaves the page as create built it.
+    // size and a decoding work the page can take (see snapshot_picture.h), one
+    // that is not a regular file of this user, or a temporary folder that is
+    // not private leaves the page as create built it.
     // True when a snapshot is shown.
     bool restoreSnapshot(engine::Group& view);
 

@@ -1,5 +1,7 @@
 #include "core/vars_file.h"
 
+#include <string_view>
+
 #include "core/atomic_file.h"
 #include "core/small_file.h"
 #include "engine/engine.h"
@@ -14,10 +16,31 @@ constexpr std::size_t kMaxVarsFileBytes = 1 << 20;
 
 std::optional<std::string> readWhole(const std::string& path) { return readSmallFile(path, kMaxVarsFileBytes); }
 
-std::string toJsonText(const std::vector<VarRecord>& records) {
-    nlohmann::json array = nlohmann::json::array();
-    for (const auto& record : records) array.push_back({{"name", record.name}, {"value", record.value}});
-    return array.dump();
+// The list and its records take two levels above the values.
+constexpr int kMaxVarsFileDepth = kMaxVarsValueDepth + 2;
+
+// Whether no array or object of text lies more than maxDepth levels deep,
+// counting brackets outside strings. Where text is JSON this is its depth
+// exactly; where it is not, the parser stops at the first byte that breaks
+// it, and up to there the count is exact too. Scanning first means a deep
+// value is never built (about half a millisecond for 1 MB).
+bool nestsAtMost(std::string_view text, int maxDepth) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;  // the escaped character cannot end the string
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth) return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
 }
 
 void showFatalAlert(engine::Engine& engine) {
@@ -34,7 +57,7 @@ std::optional<std::string> readTextFile(engine::Engine& engine, const std::strin
 }
 
 ZrnVar readVars(const std::optional<std::string>& content) {
-    if (!content) return std::nullopt;
+    if (!content || !nestsAtMost(*content, kMaxVarsFileDepth)) return std::nullopt;
     const nlohmann::json parsed = nlohmann::json::parse(*content, nullptr, /*allow_exceptions=*/false);
     if (parsed.is_discarded() || !parsed.is_array()) return std::nullopt;
     std::vector<VarRecord> records;
@@ -44,6 +67,12 @@ ZrnVar readVars(const std::optional<std::string>& content) {
         records.push_back({item["name"].get<std::string>(), item["value"]});
     }
     return records;
+}
+
+std::string varsText(const std::vector<VarRecord>& records) {
+    nlohmann::json array = nlohmann::json::array();
+    for (const auto& record : records) array.push_back({{"name", record.name}, {"value", record.value}});
+    return array.dump();
 }
 
 bool ensureVarsFile(engine::Engine& engine) {
@@ -91,7 +120,7 @@ void saveZarnoVars(engine::Engine& engine, ZrnVar& zrnVar, const VarPair& pair) 
                 }
             if (!matched) records.push_back({pair.first, pair.second});
         }
-        replaceWritableFile(path, toJsonText(records));  // a failed write writes nothing
+        replaceWritableFile(path, varsText(records));  // a failed write writes nothing
     }
     readZrnVar(engine, zrnVar);
 }

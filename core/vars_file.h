@@ -38,10 +38,19 @@ using VarPair = std::pair<std::string, nlohmann::json>;
 // when it cannot be opened for reading or is no regular file of at most 1 MB.
 std::optional<std::string> readTextFile(engine::Engine& engine, const std::string& fileName);
 
+// The deepest a stored value may nest arrays and objects. The book writes no
+// nested value; this is room to spare for one it might, and keeps copying,
+// comparing and printing the store (each recursing once a level) shallow. A
+// deeper value is never built: its file counts as nothing.
+inline constexpr int kMaxVarsValueDepth = 64;
+
 // The JSON reading of a content: the records when it is a JSON array of
-// objects that each have a text "name" and a "value"; nothing for no content,
-// the mark, text that is no JSON and JSON of any other shape.
+// objects that each have a text "name" and a "value" nested at most
+// kMaxVarsValueDepth levels; nothing for no content, the mark, text that is
+// no JSON and JSON of any other shape.
 ZrnVar readVars(const std::optional<std::string>& content);
+// The text a write stores for records: a JSON array of {"name", "value"} objects.
+std::string varsText(const std::vector<VarRecord>& records);
 
 // Start-up step 9: makes sure the file exists, creating it with the mark when
 // it is missing, or emptying it to the mark when it cannot be read but can be

@@ -5,11 +5,15 @@
 
 namespace engine {
 
-void Console::print(const std::string& line) {
+void Console::print(const std::string& line) { keep(line, stdout); }
+
+void Console::printError(const std::string& line) { keep(line, stderr); }
+
+void Console::keep(const std::string& line, std::FILE* echoTo) {
     lines_.push_back(line);
     if (echo_) {
-        std::fprintf(stdout, "%s\n", line.c_str());
-        std::fflush(stdout);
+        std::fprintf(echoTo, "%s\n", line.c_str());
+        std::fflush(echoTo);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine.h"
+#include "script_command.h"
 
 namespace engine {
 
@@ -37,13 +38,18 @@ private:
 
 // Runs one line of a script: a command, a comment (#) or nothing. A line
 // that is not a command with every number in its range is Bad, with why
-// telling what was expected, and does nothing.
+// telling what was expected, and does nothing; so is an answer no alert
+// has, or a file that could not be written.
 enum class LineOutcome { Ran, Quit, Bad };
 LineOutcome runScriptLine(Driver& driver, const std::string& line, std::string& why);
+LineOutcome runScriptCommand(Driver& driver, const script::Command& command, std::string& why);
 
 // Runs a script of driver commands, one a line. Returns the exit code:
 // 0 when it ran to the end or to `quit`, 2 on a bad line (with a message on
 // err), 128 + the signal when a stop signal ended it.
 int runScript(Engine& engine, std::istream& script, std::ostream& err);
+// The same, read from fd (a file, a pipe): a stop signal ends it at once,
+// even while the pipe is silent.
+int runScript(Engine& engine, int fd, std::ostream& err);
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
@@ -14,9 +15,14 @@
 #include <utility>
 
 #include "environment_override.h"
+#include "memory_stream.h"
+#include "window_video.h"
 
 namespace engine {
 namespace {
+
+// How long a display that is named but busy is tried before the run gives up on it.
+constexpr std::chrono::milliseconds kDisplayPatience{2000};
 
 std::string findFont(std::initializer_list<const char*> paths) {
     for (const char* path : paths) {
@@ -79,6 +85,7 @@ Engine::Engine(EngineOptions options)
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     // SDL's own handlers would only queue a quit that a headless run never reads.
     if (options_.endOnStopSignals) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    std::string noDisplay;
     {
         // The book reads no typed text, yet the X input method that SDL's
         // start opens would first parse the locale's whole compose table,
@@ -86,9 +93,15 @@ Engine::Engine(EngineOptions options)
         // call only (the picture thread reads no environment).
         std::optional<EnvironmentOverride> noComposeTable;
         if (!options_.headless) noComposeTable.emplace("XCOMPOSEFILE", "/dev/null");
-        sdlStarted_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) == 0;
+        const Uint32 services = SDL_INIT_TIMER | SDL_INIT_EVENTS;
+        sdlStarted_ = SDL_Init(options_.headless ? services | SDL_INIT_VIDEO : services) == 0;
+        if (sdlStarted_ && !options_.headless) noDisplay = startWindowVideo(kDisplayPatience);
     }
     if (!sdlStarted_) console_.print(std::string("SDL could not start: ") + SDL_GetError());
+    else if (!noDisplay.empty()) console_.printError("no display: " + noDisplay);
+    // A window run without a display goes no further than saying so: no
+    // sound card, no window.
+    const bool goesOn = noDisplay.empty();
     if (options_.endOnStopSignals) {
         // The quit event wakes a loop that waits for events.
         const bool canWake = sdlStarted_;
@@ -101,12 +114,15 @@ Engine::Engine(EngineOptions options)
     }
     TTF_Init();
 
-    bool audioOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
-    if (audioOpen) {
-        Mix_Init(MIX_INIT_MP3);
-        Mix_AllocateChannels(Audio::kChannels + 1);
-    } else {
-        console_.print(std::string("audio unavailable, running silent: ") + SDL_GetError());
+    bool audioOpen = false;
+    if (goesOn) {
+        audioOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
+        if (audioOpen) {
+            Mix_Init(MIX_INIT_MP3);
+            Mix_AllocateChannels(Audio::kChannels + 1);
+        } else {
+            console_.print(std::string("audio unavailable, running silent: ") + SDL_GetError());
+        }
     }
     audio_ = std::make_unique<Audio>(console_, audioOpen);
     if (!files_->temporaryFolder().isPrivate())
@@ -114,7 +130,7 @@ Engine::Engine(EngineOptions options)
                        " is not a private folder of this user: nothing is read from it or deleted in it");
 
     device_ = options_.device;
-    if (!options_.headless) {
+    if (!options_.headless && goesOn) {
         window_ = SDL_CreateWindow(options_.appName.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    options_.windowWidth, options_.windowHeight,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -328,9 +344,16 @@ Stage Engine::stage(bool withOverlays) const {
 bool Engine::screenshot(const std::string& path) {
     SDL_Surface* surface = renderer_->screenshot(stage(true));
     if (!surface) return false;
-    const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    // Encoded first: the PNG encoder does not report a write that failed.
+    std::string bytes;
+    SDL_RWops* encoded = appendingStream(bytes);
+    const bool ok = encoded && IMG_SavePNG_RW(surface, encoded, /*freedst=*/1) == 0;
     SDL_FreeSurface(surface);
-    return ok;
+    if (!ok) return false;
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "wb");
+    if (!file) return false;
+    const bool written = SDL_RWwrite(file, bytes.data(), 1, bytes.size()) == bytes.size();
+    return SDL_RWclose(file) == 0 && written;
 }
 
 void Engine::extendState(nlohmann::json& state) const {
@@ -390,7 +413,7 @@ void Engine::pumpEvents(bool& quit) {
 }
 
 int Engine::run() {
-    if (!window_ || !renderer_->ok()) {
+    if (!hasWindow()) {
         console_.print("no display: the book needs a window (use --headless to run without one)");
         return 1;
     }

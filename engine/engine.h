@@ -88,8 +88,10 @@ public:
     void frame(double dtMs);
     // Steps the clock in frames of kFrameMs (headless and tests).
     void advance(double ms);
+    // A window shown on a display, with a renderer that draws in it; never headless.
+    bool hasWindow() const { return window_ && renderer_->ok(); }
     // The window's loop on the real clock, until exit or a stop signal.
-    // Returns the exit code: 0, or 128 + the stop signal.
+    // Returns the exit code: 0, or 128 + the stop signal; 1 at once without a window.
     // Between frames it sleeps until input arrives or nextDeadline() comes.
     int run();
     // The engine time of the next frame that has work without any input: a

@@ -91,36 +91,39 @@ Naming writeExclusively(const std::string& path, std::string_view bytes) {
     return Naming::Failed;
 }
 
-// Gives the scratch file the final name by the first way this folder allows.
-class Namer {
-public:
-    Namer(const OwnFile& scratch, std::string_view bytes, const NamingCalls& calls)
-        : scratch_(scratch), bytes_(bytes), calls_(calls) {}
+enum class Way { Link, Rename, WriteInPlace };
 
-    Naming name(const std::string& path) {
-        if (way_ == Way::Link) {
-            // FAT, exFAT and many FUSE mounts have no hard links.
-            const Naming result = outcome(calls_.link(scratch_.path.c_str(), path.c_str()),
-                                          {EPERM, EOPNOTSUPP, ENOSYS});
-            if (result != Naming::Unsupported) return result;
-            way_ = Way::Rename;
+Naming nameByLink(const NamingCalls& calls, const std::string& scratch, const std::string& path) {
+    // FAT, exFAT and many FUSE mounts have no hard links.
+    return outcome(calls.link(scratch.c_str(), path.c_str()), {EPERM, EOPNOTSUPP, ENOSYS});
+}
+
+Naming nameByRename(const NamingCalls& calls, const std::string& scratch, const std::string& path) {
+    return outcome(calls.renameNoReplace(scratch.c_str(), path.c_str()), {EINVAL, EOPNOTSUPP, ENOSYS});
+}
+
+// The first way this folder allows, tried on the empty scratch file under
+// another scratch name before any byte is written: where the folder has
+// neither, the bytes then go once, straight under their name, and need room
+// there only once. Nothing when a way fails for another reason.
+std::optional<Way> namingWay(const std::string& folder, OwnFile& scratch, const NamingCalls& calls) {
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        std::string trial = scratchPath(folder);
+        switch (nameByLink(calls, scratch.path, trial)) {
+            case Naming::Named: removeIfOwn({trial, scratch.device, scratch.inode}); return Way::Link;
+            case Naming::NameTaken: continue;
+            case Naming::Failed: return std::nullopt;
+            case Naming::Unsupported: break;
         }
-        if (way_ == Way::Rename) {
-            const Naming result = outcome(calls_.renameNoReplace(scratch_.path.c_str(), path.c_str()),
-                                          {EINVAL, EOPNOTSUPP, ENOSYS});
-            if (result != Naming::Unsupported) return result;
-            way_ = Way::WriteInPlace;
+        switch (nameByRename(calls, scratch.path, trial)) {
+            case Naming::Named: scratch.path = std::move(trial); return Way::Rename;
+            case Naming::NameTaken: continue;
+            case Naming::Failed: return std::nullopt;
+            case Naming::Unsupported: return Way::WriteInPlace;
         }
-        return writeExclusively(path, bytes_);
     }
-
-private:
-    enum class Way { Link, Rename, WriteInPlace };
-    const OwnFile& scratch_;
-    std::string_view bytes_;
-    const NamingCalls& calls_;
-    Way way_ = Way::Link;
-};
+    return std::nullopt;
+}
 
 int hardLink(const char* scratch, const char* final) { return ::link(scratch, final); }
 int renameNoReplace(const char* scratch, const char* final) {
@@ -145,17 +148,26 @@ std::optional<std::string> writeNewFile(const std::string& folder, std::string_v
     for (int attempt = 0; fd < 0 && attempt < kAttempts; ++attempt)
         if ((fd = createExclusively(scratchPath(folder), scratch)) < 0 && errno != EEXIST) return std::nullopt;
     if (fd < 0) return std::nullopt;
-    std::optional<std::string> named;
-    if (fillAndClose(fd, bytes)) {
-        Namer namer(scratch, bytes, calls);
-        for (int attempt = 0; !named && attempt < kAttempts; ++attempt) {
-            std::string path = freshPath();
-            const Naming result = namer.name(path);
-            if (result == Naming::Named) named = std::move(path);
-            if (result == Naming::Failed) break;
-        }
+    const std::optional<Way> way = namingWay(folder, scratch, calls);
+    bool ready = false;
+    if (way == Way::Link || way == Way::Rename) {
+        ready = fillAndClose(fd, bytes);
+    } else {
+        ::close(fd);
+        // Unused where nothing can name it: the card's room is for the bytes under their own name.
+        removeIfOwn(scratch);
+        ready = way.has_value();
     }
-    // Gone already where it was renamed; otherwise still ours to remove.
+    std::optional<std::string> named;
+    for (int attempt = 0; ready && !named && attempt < kAttempts; ++attempt) {
+        std::string path = freshPath();
+        const Naming result = way == Way::Link     ? nameByLink(calls, scratch.path, path)
+                              : way == Way::Rename ? nameByRename(calls, scratch.path, path)
+                                                   : writeExclusively(path, bytes);
+        if (result == Naming::Named) named = std::move(path);
+        else if (result != Naming::NameTaken) break;
+    }
+    // Gone already where it was renamed or never used; otherwise still ours to remove.
     removeIfOwn(scratch);
     if (named) syncFolder(folder);  // makes the new name durable too
     return named;

@@ -20,9 +20,11 @@ NamingCalls systemNamingCalls();
 // replaced. The file takes its name only once every byte is written, flushed
 // and closed: in a scratch file of this process's own (created exclusively),
 // then hard-linked, or where the folder has no hard links renamed without
-// replacing, or where it has neither written straight into a name created
-// exclusively. Nothing: on any failure, leaving no file behind; files this
-// call did not create are never written or removed.
+// replacing. Where it has neither (found out on the empty scratch file, before
+// any byte is written), the bytes are written once, straight into a name
+// created exclusively, so they need room only once. Nothing: on any failure
+// (a full disk, the file-size limit), leaving no file behind; files this call
+// did not create are never written or removed.
 std::optional<std::string> writeNewFile(const std::string& folder, std::string_view bytes,
                                         const std::function<std::string()>& freshPath,
                                         const NamingCalls& calls = systemNamingCalls());

@@ -1,6 +1,7 @@
 #include "stop_signals.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -29,8 +30,8 @@ StopSignals::StopSignals(std::function<void()> wake) : wake_(std::move(wake)) {
     if (pipe2(pipeEnds, O_CLOEXEC) != 0) return;
     fcntl(pipeEnds[1], F_SETFL, O_NONBLOCK);
     listener_ = std::thread([this] {
-        char byte;
-        while (read(pipeEnds[0], &byte, 1) < 0 && errno == EINTR) {
+        pollfd pipeEnd{pipeEnds[0], POLLIN, 0};
+        while (poll(&pipeEnd, 1, -1) < 0 && errno == EINTR) {
         }
         if (received && wake_) wake_();
     });
@@ -58,5 +59,13 @@ StopSignals::~StopSignals() {
 int stopSignal() { return received; }
 
 int stopExitCode() { return 128 + received; }
+
+bool awaitInputOrStop(int fd) {
+    // A negative descriptor (no StopSignals) is one poll leaves out.
+    pollfd ends[2] = {{fd, POLLIN, 0}, {pipeEnds[0], POLLIN, 0}};
+    while (poll(ends, 2, -1) < 0)
+        if (errno != EINTR) return true;  // the read that follows says what is wrong
+    return ends[1].revents == 0;
+}
 
 }  // namespace engine

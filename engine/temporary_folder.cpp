@@ -1,5 +1,6 @@
 #include "temporary_folder.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -65,7 +66,8 @@ TemporaryFolder TemporaryFolder::atUsualPlace(const std::string& path) {
     // Someone else's, a link, or open to others: a name of the app's own instead.
     std::string fresh = withoutTrailingSlashes(path) + "-XXXXXX";
     if (::mkdtemp(fresh.data())) {
-        if (const int descriptor = openPrivateFolder(fresh); descriptor >= 0) return TemporaryFolder(fresh, descriptor);
+        if (const int descriptor = openPrivateFolder(fresh); descriptor >= 0)
+            return TemporaryFolder(fresh, descriptor, /*fresh=*/true);
     }
     return TemporaryFolder(path, -1);
 }
@@ -75,7 +77,32 @@ TemporaryFolder TemporaryFolder::named(const std::string& path) {
 }
 
 TemporaryFolder::~TemporaryFolder() {
+    if (fresh_ && isPrivate()) removeFresh();
     if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+void TemporaryFolder::removeFresh() const {
+    // Listed through a descriptor of its own, so the held one stays as it is.
+    const int listing = ::openat(descriptor_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* entries = listing >= 0 ? ::fdopendir(listing) : nullptr;
+    if (!entries) {
+        if (listing >= 0) ::close(listing);
+        return;
+    }
+    while (const dirent* entry = ::readdir(entries)) {
+        const std::string name = entry->d_name;
+        struct stat st {};
+        if (isPlainName(name) && ::fstatat(descriptor_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            st.st_uid == ::geteuid() && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)))
+            ::unlinkat(descriptor_, name.c_str(), 0);
+    }
+    ::closedir(entries);
+    // By its path, only while that is still this very folder; one that is not empty stays.
+    struct stat held {};
+    struct stat named {};
+    if (::fstat(descriptor_, &held) == 0 && ::lstat(path_.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+        held.st_ino == named.st_ino)
+        ::rmdir(path_.c_str());
 }
 
 bool TemporaryFolder::isPrivate() const {

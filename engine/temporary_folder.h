@@ -14,12 +14,16 @@ namespace engine {
 class TemporaryFolder {
 public:
     // The app's usual folder: made when missing and used when private;
-    // otherwise a fresh private folder next to it takes its place.
+    // otherwise a fresh private folder next to it takes its place, removed
+    // again when this goes (see the destructor).
     static TemporaryFolder atUsualPlace(const std::string& path);
     // A folder the user named: made when missing, otherwise taken as it is,
     // its mode left alone, and trusted only when it is private.
     static TemporaryFolder named(const std::string& path);
 
+    // A fresh folder goes with the app's files in it: regular files and
+    // links of this user (a link goes, not what it leads to). Anything else,
+    // which the app never makes, keeps it. Other folders stay as they are.
     ~TemporaryFolder();
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
@@ -36,10 +40,13 @@ public:
     void removeFile(const std::string& name) const;
 
 private:
-    TemporaryFolder(std::string path, int descriptor) : path_(std::move(path)), descriptor_(descriptor) {}
+    TemporaryFolder(std::string path, int descriptor, bool fresh = false)
+        : path_(std::move(path)), descriptor_(descriptor), fresh_(fresh) {}
+    void removeFresh() const;
 
     std::string path_;
     int descriptor_;  // -1 where the folder is not trusted
+    bool fresh_;      // made for this run alone
 };
 
 }  // namespace engine

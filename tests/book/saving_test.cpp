@@ -1,8 +1,10 @@
+#include <filesystem>
 #include <fstream>
 
 #include "capture/picture_saving.h"
 #include "tests/book/colouring_fixture.h"
 #include "tests/book/picture_file.h"
+#include "tests/support/book_program.h"
 
 using engine::TouchPhase;
 
@@ -13,6 +15,11 @@ constexpr double kCloseX = 55, kCloseY = 1478;
 constexpr double kReloadX = 1993, kReloadY = 60;
 
 std::string markOf(int k) { return std::string(book::crayonRow(k).mark); }
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
 
 }  // namespace
 
@@ -141,6 +148,31 @@ TEST_F(SavingTest, APictureTheLibraryRefusesIsReportedAsNotSaved) {
     EXPECT_NE(p.pageSettings.cam_shutter, 0u);
     ASSERT_TRUE(driver->answer(1));
     EXPECT_TRUE(engine->alerts().empty());
+}
+
+// The program under a file-size limit below a picture's size (ulimit -f): the
+// write fails instead of the limit's signal ending the book in the middle.
+TEST(SavingUnderAFileSizeLimit, SaysNotSavedLeavesNothingAndRunsOn) {
+    testing_support::TempFolder folder;
+    const std::string pictures = folder.sub("pictures"), script = folder.sub("script.txt");
+    std::ofstream(script) << "wait 2700\ntap 968 561\nwait 700\ntap 55 56\nwait 1000\nstate "
+                          << folder.sub("state.json") << "\nanswer 1\ntap 55 56\nwait 1000\nstate "
+                          << folder.sub("again.json") << "\n";
+    testing_support::BookProgram book;
+    book.args = {"--headless", "--script", script, "--pictures", pictures};
+    book.args.insert(book.args.end(), {"--documents", folder.sub("documents"), "--temporary", folder.sub("temporary")});
+    book.fileSizeLimit = 64 * 1024;  // a picture of the page takes about 140 KB, the state file 8 KB
+    book.output = folder.sub("output.txt");
+
+    ASSERT_EQ(book.run(), 0) << readAll(book.output);
+    for (const char* file : {"state.json", "again.json"}) {
+        SCOPED_TRACE(file);
+        const auto state = nlohmann::json::parse(readAll(folder.sub(file)));
+        EXPECT_EQ(state["scene"], "page_10");
+        ASSERT_EQ(state["alerts"].size(), 1u);
+        EXPECT_EQ(state["alerts"][0]["title"], "Not Saved");
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(pictures)) << "nothing left in the library";
 }
 
 TEST_F(SavingTest, LeavingWithinTheSecondSavesNothing) {

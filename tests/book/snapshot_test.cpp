@@ -1,10 +1,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
+#include "capture/snapshot_picture.h"
 #include "tests/book/colouring_fixture.h"
 #include "tests/book/picture_file.h"
 
@@ -15,6 +17,80 @@ namespace {
 
 constexpr double kCloseX = 55, kCloseY = 1478;
 constexpr double kReloadX = 1993, kReloadY = 60;
+
+using Bytes = std::vector<std::uint8_t>;
+Bytes operator+(Bytes a, const Bytes& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+Bytes times(int n, const Bytes& b) {
+    Bytes all;
+    for (int i = 0; i < n; ++i) all = all + b;
+    return all;
+}
+Bytes bigEndian(std::size_t value, int bytes) {
+    Bytes b;
+    for (int i = bytes - 1; i >= 0; --i) b.push_back(std::uint8_t(value >> (8 * i)));
+    return b;
+}
+
+// A JPEG marker and its segment.
+Bytes segment(std::uint8_t code, const Bytes& payload) {
+    return Bytes{0xFF, code} + bigEndian(payload.size() + 2, 2) + payload;
+}
+// The pieces of an 8 x 8 grey JPEG without coded data, which libjpeg decodes
+// as mid-grey: its tables and frame, and a scan of only its header (the
+// first scan of the DC coefficients, when progressive).
+Bytes greyJpegTables(bool progressive) {
+    const Bytes quantisation = segment(0xDB, Bytes{0} + Bytes(64, 1));
+    const Bytes frame = segment(progressive ? 0xC2 : 0xC0, {8, 0, 8, 0, 8, 1, 1, 0x11, 0});
+    const Bytes dcTable = segment(
+        0xC4, {0, 0, 1, 5, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+    return quantisation + frame + dcTable;
+}
+Bytes greyJpegScan(bool progressive) { return segment(0xDA, {1, 1, 0, 0, std::uint8_t(progressive ? 0 : 63), 0}); }
+const Bytes kStartOfImage{0xFF, 0xD8}, kEndOfImage{0xFF, 0xD9};
+// The JPEG after its start of image.
+Bytes greyJpegAfterStart(int scans = 1, bool progressive = false) {
+    return greyJpegTables(progressive) + times(scans, greyJpegScan(progressive)) + kEndOfImage;
+}
+Bytes greyJpeg(int scans = 1, bool progressive = false) {
+    return kStartOfImage + greyJpegAfterStart(scans, progressive);
+}
+// An SVG of 64 x 64 that SDL_image finds by its "<svg" in the first bytes,
+// as a segment's payload of 255 bytes: neither they nor the segment's length
+// hold a 0, which would end SDL_image's search.
+Bytes svgPayload() {
+    std::string svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><rect width="64" height="64"/></svg>)";
+    svg.resize(255, ' ');
+    return Bytes(svg.begin(), svg.end());
+}
+
+bool writeBytes(const std::string& path, const Bytes& content) {
+    return bool(std::ofstream(path, std::ios::binary)
+                    .write(reinterpret_cast<const char*>(content.data()), std::streamsize(content.size())));
+}
+
+Bytes pngChunk(const char* type, const Bytes& data) {
+    const Bytes typed = Bytes(type, type + 4) + data;
+    return bigEndian(data.size(), 4) + typed + bigEndian(crc32(0, typed.data(), uInt(typed.size())), 4);
+}
+Bytes deflated(const Bytes& raw) {
+    uLongf size = compressBound(uLong(raw.size()));
+    Bytes out(size);
+    if (compress2(out.data(), &size, raw.data(), uLong(raw.size()), 9) != Z_OK) return {};
+    out.resize(size);
+    return out;
+}
+// A PNG of one grey pixel whose pixels' stream is `pixels` (by rights the
+// deflated filter byte and value), with `ahead` chunks before them.
+Bytes greyPng(const Bytes& pixels, const Bytes& ahead = {}) {
+    const Bytes signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    const Bytes header = bigEndian(1, 4) + bigEndian(1, 4) + Bytes{8, 0, 0, 0, 0};
+    return signature + pngChunk("IHDR", header) + ahead + pngChunk("IDAT", pixels) + pngChunk("IEND", {});
+}
+Bytes compressedText(std::size_t length) { return pngChunk("zTXt", Bytes{'k', 0, 0} + deflated(Bytes(length, 'a'))); }
 
 }  // namespace
 
@@ -165,6 +241,10 @@ TEST_F(SnapshotTest, ASnapshotThatCannotBeShownLeavesTheLetterAsCreatePlacedIt) 
             ASSERT_TRUE(writeSolidPicture(temporary(snapshot), width, height, 200, 40, 160, png));
         };
     };
+    const auto bytes = [this, snapshot](const Bytes& content) {
+        return [this, snapshot, content] { ASSERT_TRUE(writeBytes(temporary(snapshot), content)); };
+    };
+    const std::size_t halfTheText = book::kMaxSnapshotTextBytes / 2;
     std::vector<Case> cases{
         {"no file", [] {}},
         {"other pages' files",
@@ -181,6 +261,20 @@ TEST_F(SnapshotTest, ASnapshotThatCannotBeShownLeavesTheLetterAsCreatePlacedIt) 
         {"a PNG without its end chunk", cutOff(true, 12)},
         {"a JPEG wider than 4096 pixels", picture(4097, 8, false)},
         {"a PNG taller than 4096 pixels", picture(8, 4097, true)},
+        // SDL_image would take either for the SVG it holds, were the kind guessed from the content.
+        {"an SVG after a JPEG's start and a marker without a segment",
+         bytes(kStartOfImage + Bytes{0xFF, 0x01} + segment(0xFE, svgPayload()) + greyJpegAfterStart())},
+        {"an SVG in what follows a second start of image",
+         bytes(kStartOfImage + segment(0xD8, svgPayload()) + greyJpegAfterStart())},
+        // libjpeg skips FF 00 and the bytes up to the next marker; the old walk took them for a segment.
+        {"scans hidden from the check after FF 00 between segments",
+         bytes(kStartOfImage + greyJpegTables(true) + Bytes{0xFF, 0x00} +
+               bigEndian(2 + std::size_t(book::kMaxSnapshotScans) * greyJpegScan(true).size(), 2) +
+               times(book::kMaxSnapshotScans, greyJpegScan(true)) + greyJpegScan(true) + kEndOfImage)},
+        {"a progressive JPEG of more scans than allowed", bytes(greyJpeg(book::kMaxSnapshotScans + 1, true))},
+        {"a PNG whose compressed pixels go on after the picture", bytes(greyPng(deflated(Bytes(1 << 20, 0))))},
+        {"a PNG of more compressed text ahead of its pixels than allowed",
+         bytes(greyPng(deflated({0, 0}), compressedText(halfTheText) + compressedText(halfTheText + 1)))},
         {"a file over 32 MB",
          [this, snapshot] {
              plantSnapshot(snapshot);
@@ -241,14 +335,33 @@ TEST_F(SnapshotTest, ASnapshotThatCannotBeShownLeavesTheLetterAsCreatePlacedIt) 
 TEST_F(SnapshotTest, APictureWithinTheLimitsIsShown) {
     struct Case {
         const char* what;
-        int width, height;
-        bool png;
+        std::function<bool(const std::string& path)> write;
     };
-    for (const Case c : {Case{"a PNG", 300, 200, true}, Case{"a JPEG 4096 pixels wide", 4096, 8, false},
-                         Case{"a PNG 4096 pixels tall", 8, 4096, true}}) {
+    const auto picture = [](int width, int height, bool png) {
+        return [=](const std::string& path) { return writeSolidPicture(path, width, height, 200, 40, 160, png); };
+    };
+    const auto bytes = [](const Bytes& content) {
+        return [content](const std::string& path) { return writeBytes(path, content); };
+    };
+    // 16 x 8: two blocks, a restart between them, after fill bytes, and a stuffed FF after fill bytes.
+    const Bytes restarts = kStartOfImage + segment(0xDB, Bytes{0} + Bytes(64, 1)) +
+                           segment(0xC0, {8, 0, 8, 0, 16, 1, 1, 0x11, 0}) + segment(0xDD, {0, 1}) +
+                           segment(0xDA, {1, 1, 0, 0, 63, 0}) +
+                           Bytes{0x00, 0xFF, 0xFF, 0xD0, 0xFF, 0xFF, 0x00, 0xFF, 0xD9};
+    const std::size_t halfTheText = book::kMaxSnapshotTextBytes / 2;
+    const std::vector<Case> cases{
+        {"a PNG", picture(300, 200, true)},
+        {"a JPEG 4096 pixels wide", picture(4096, 8, false)},
+        {"a PNG 4096 pixels tall", picture(8, 4096, true)},
+        {"a progressive JPEG of as many scans as allowed", bytes(greyJpeg(book::kMaxSnapshotScans, true))},
+        {"a JPEG with fill bytes before a restart and a stuffed byte", bytes(restarts)},
+        {"a PNG with as much compressed text ahead of its pixels as allowed",
+         bytes(greyPng(deflated({0, 0}), compressedText(halfTheText) + compressedText(halfTheText)))},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         startBook();
-        ASSERT_TRUE(writeSolidPicture(temporary("canvas_p5.jpg"), c.width, c.height, 200, 40, 160, c.png));
+        ASSERT_TRUE(c.write(temporary("canvas_p5.jpg")));
         buildThenShow(5);
         EXPECT_EQ(page(5).pageObjects.count(std::string(*page(5).row.letterName) + "_asf"), 1u);
         engine.reset();
@@ -321,5 +434,27 @@ TEST_F(SnapshotTest, OnlyAFolderThatWasPrivateBeforeStartUpIsReadOrCleared) {
             notices += line.find(o.folders.temporary) != std::string::npos;
         EXPECT_EQ(notices, c.trusted ? 0 : 1) << "an untrusted folder is named on the console once";
         engine.reset();
+    }
+}
+
+// Pictures of other encoders in the fuzz target's seeds: the check reads each
+// as its decoder does and lets it through at the size SDL_image finds.
+TEST(SnapshotPicture, PicturesOfOtherEncodersDecodeAtTheirSize) {
+    for (const char* name :
+         {"baseline.jpg", "progressive.jpg", "restarts.jpg", "grey.jpg", "arithmetic.jpg", "cmyk.jpg", "rgba.png",
+          "interlaced.png", "interlaced-odd.png", "interlaced-2bit.png", "palette.png", "grey16.png",
+          "grey-alpha-interlaced.png", "1bit.png", "chunks.png", "text.png"}) {
+        SCOPED_TRACE(name);
+        const std::string path = std::string(BOOK_SOURCE_DIR) + "/fuzz/corpus/snapshot/" + name;
+        std::ifstream in(path, std::ios::binary);
+        const Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        SDL_Surface* reference = IMG_Load(path.c_str());
+        ASSERT_NE(reference, nullptr);
+        SDL_Surface* decoded = book::decodeSnapshotPicture(bytes);
+        ASSERT_NE(decoded, nullptr);
+        EXPECT_EQ(decoded->w, reference->w);
+        EXPECT_EQ(decoded->h, reference->h);
+        SDL_FreeSurface(decoded);
+        SDL_FreeSurface(reference);
     }
 }

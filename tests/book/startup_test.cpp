@@ -1,6 +1,13 @@
 // Start-up and the content area.
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/main.h"
@@ -8,6 +15,7 @@
 #include "core/settings.h"
 #include "pages/register_pages.h"
 #include "tests/book/book_fixture.h"
+#include "tests/support/book_program.h"
 
 namespace {
 
@@ -308,6 +316,45 @@ TEST_F(Startup, AnExistingVariablesFileIsKept) {
     ASSERT_TRUE(state().zrnVar.has_value());
     EXPECT_EQ(state().zrnVar->size(), 1u);
     EXPECT_EQ(currentScene(), "page_1");
+}
+
+// ---- the end
+
+// Where the usual temporary folder is taken over, the fresh one the program
+// makes beside it goes when the program ends, at the script's end and by SIGTERM.
+TEST(FreshTemporaryFolder, GoesWhenTheProgramEnds) {
+    namespace fs = std::filesystem;
+    for (const bool bySignal : {false, true}) {
+        SCOPED_TRACE(bySignal ? "SIGTERM" : "the script's end");
+        testing_support::TempFolder folder;
+        const std::string runtime = folder.sub("runtime");
+        const std::string usual = runtime + "/colouring-book-" + std::to_string(::getuid());
+        fs::create_directories(usual);
+        fs::permissions(usual, fs::perms::all);  // open to everyone: no folder for the book's files
+        int script[2];
+        ASSERT_EQ(::pipe2(script, O_CLOEXEC), 0);
+        testing_support::BookProgram program;
+        program.args = {"--headless", "--script", "-"};  // no --temporary: the usual place
+        program.args.insert(program.args.end(),
+                            {"--documents", folder.sub("documents"), "--pictures", folder.sub("pictures")});
+        program.environment = {"XDG_RUNTIME_DIR=" + runtime};
+        program.output = folder.sub("output.txt");
+        program.input = script[0];
+        const pid_t pid = program.start();
+        ::close(script[0]);
+        const std::string ready = folder.sub("ready.json");
+        const std::string lines = "state " + ready + "\n" + (bySignal ? "wait 86400000\n" : "");
+        EXPECT_EQ(::write(script[1], lines.data(), lines.size()), ssize_t(lines.size()));
+        for (int i = 0; i < 6000 && !fs::exists(ready); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_EQ(std::distance(fs::directory_iterator(runtime), fs::directory_iterator()), 2)
+            << "a fresh folder beside the usual one while the program runs";
+        if (bySignal) ::kill(pid, SIGTERM);
+        ::close(script[1]);
+        EXPECT_EQ(testing_support::waitForChild(pid), bySignal ? 128 + SIGTERM : 0) << readAll(program.output);
+        std::vector<fs::path> left;
+        for (const auto& entry : fs::directory_iterator(runtime)) left.push_back(entry.path());
+        EXPECT_EQ(left, std::vector<fs::path>{usual});
+    }
 }
 
 }  // namespace

@@ -130,6 +130,66 @@ TEST_F(VarsFile, JsonOfAnotherShapeCountsAsNothing) {
     EXPECT_EQ(book::zrnVarCheck(*engine, held(), "a"), json(5));
 }
 
+// A value nested deeper than the limit counts as nothing, as JSON of another
+// shape does: start-up keeps the file byte for byte, a later store starts the
+// list anew, and the driver's state stays small. Copying and printing such a
+// value recursed once a level: it crashed the book, or printed gigabytes.
+TEST_F(VarsFile, ADeepValueCountsAsNothingAndTheFileKeepsItsBytes) {
+    constexpr int kLimit = book::kMaxVarsValueDepth;
+    auto nested = [](int depth, bool objects) {
+        std::string value;
+        for (int i = 0; i < depth; ++i) value += objects ? R"({"k":)" : "[";
+        if (objects) value += "0";
+        for (int i = 0; i < depth; ++i) value += objects ? "}" : "]";
+        return value;
+    };
+    struct Case {
+        int depth;
+        bool objects;
+        bool read;
+    };
+    const Case cases[] = {
+        {kLimit - 1, false, true}, {kLimit, false, true}, {kLimit, true, true},   {kLimit + 1, false, false},
+        {kLimit + 1, true, false}, {1000, false, false},  {400000, false, false},  // 800 KB, under the size the reader
+                                                                                   // takes
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.depth) + (c.objects ? " objects" : " arrays"));
+        const std::string value = nested(c.depth, c.objects);
+        const std::string stored = R"([{"name":"a","value":)" + value + "}]";
+        write(stored);
+        startBook();
+        EXPECT_EQ(content(), stored);
+        EXPECT_EQ(held().has_value(), c.read);
+        EXPECT_LT(driver->state().dump(2).size(), 64u * 1024);
+
+        book::saveZarnoVars(*engine, held(), {"b", 2});
+        const std::string kept = c.read ? R"({"name":"a","value":)" + value + "}," : "";
+        EXPECT_EQ(fileJson(), json::parse("[" + kept + R"({"name":"b","value":2}])"));
+    }
+}
+
+// Only brackets outside text count: inside a string, after an escaped quote,
+// they are text; after an escaped backslash the string has ended.
+TEST_F(VarsFile, BracketsInTextDoNotNest) {
+    const std::string deep(book::kMaxVarsValueDepth + 3, '[');
+    const std::string closed(deep.size(), ']');
+    struct Case {
+        std::string text;
+        bool read;
+    };
+    const Case cases[] = {
+        {R"([{"name":")" + deep + R"(","value":")" + closed + R"("}])", true},
+        {R"([{"name":"a","value":"\")" + deep + R"("}])", true},
+        {R"([{"name":"\\","value":)" + deep + closed + "}]", false},
+    };
+    for (const Case& c : cases) {
+        write(c.text);
+        book::readZrnVar(*engine, held());
+        EXPECT_EQ(held().has_value(), c.read) << c.text;
+    }
+}
+
 TEST_F(VarsFile, TheMarkOnTheFirstLineStartsANewStore) {
     write("{{}}\nwhatever follows");
     book::saveZarnoVars(*engine, held(), {"a", 1});

@@ -4,7 +4,6 @@
 #include <SDL_image.h>
 #include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -14,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/file_size_limit.h"
 #include "headless_engine.h"
 #include "mounted_folder.h"
 #include "pixels.h"
@@ -177,7 +177,7 @@ TEST_P(SavingWithNoSpace, SavesNothingAndLeavesNothing) {
     startWithPictures(library);
     const int saved = testing_support::runInChild([&] {
         if (GetParam() == NoSpace::FileSizeLimit) {
-            std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending the process
+            engine::failWritesPastTheFileSizeLimit();  // as the program does
             const rlimit limit{4096, 4096};
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
         }
@@ -193,6 +193,22 @@ INSTANTIATE_TEST_SUITE_P(Library, SavingWithNoSpace, ::testing::Values(NoSpace::
                          [](const auto& test) {
                              return test.param == NoSpace::FullTmpfs ? "FullTmpfs" : "FileSizeLimit";
                          });
+
+// A screenshot reports a write the file-size limit cut short, down to its last byte.
+TEST_F(Capturing, AScreenshotPastTheFileSizeLimitReportsFailure) {
+    ASSERT_TRUE(engine->screenshot(folder.sub("whole.png")));
+    const auto size = fs::file_size(folder.sub("whole.png"));
+    for (const auto limit : {size / 4, size - 1, size}) {
+        SCOPED_TRACE(limit);
+        const int written = testing_support::runInChild([&] {
+            engine::failWritesPastTheFileSizeLimit();
+            const rlimit fileSize{limit, limit};
+            if (::setrlimit(RLIMIT_FSIZE, &fileSize) != 0) return 2;
+            return engine->screenshot(folder.sub("cut.png")) ? 1 : 0;
+        });
+        EXPECT_EQ(written, limit == size ? 1 : 0);
+    }
+}
 
 // Two copies of the book save into one folder at once.
 TEST_F(Capturing, TwoProcessesSavingAtOnceEachKeepTheirOwnPictures) {
@@ -254,4 +270,28 @@ TEST_F(Capturing, AMemoryCardWithoutHardLinksTakesPictures) {
     }
     EXPECT_EQ(paths.size(), 2u);
     EXPECT_EQ(pictures().size(), 2u) << "no scratch file left";
+}
+
+// Without hard links or a rename that replaces nothing, a picture needs room
+// on the card only once.
+TEST_F(Capturing, AMemoryCardWithRoomForOnePictureTakesIt) {
+    const auto sample = engine->capture().screenToLibrary();
+    ASSERT_TRUE(sample.saved);
+    const auto pictureSize = fs::file_size(sample.path);
+    const MountedFolder card = MountedFolder::exfatCard(folder.sub("card.img"), folder.sub("card"));
+    if (!card.mounted()) GTEST_SKIP() << card.whyNot();
+    const std::string library = folder.sub("card") + "/Colouring Book";
+    fs::create_directories(library);
+    fillUp(folder.sub("card"));
+    const std::string filler = folder.sub("card") + "/filler";
+    fs::resize_file(filler, fs::file_size(filler) - pictureSize - pictureSize / 2);
+    const auto room = fs::space(folder.sub("card")).available;
+    ASSERT_GE(room, pictureSize);
+    ASSERT_LT(room, 2 * pictureSize) << "no room for a second copy";
+
+    startWithPictures(library);
+    const auto result = engine->capture().screenToLibrary();
+    ASSERT_TRUE(result.saved);
+    EXPECT_TRUE(isRed(pixelOfFile(result.path, 1024, 768)));
+    EXPECT_EQ(pictures(), std::vector<fs::path>{result.path}) << "no scratch file left";
 }

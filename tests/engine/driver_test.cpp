@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -10,9 +14,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/driver.h"
+#include "engine/file_size_limit.h"
 #include "engine/paint_layer.h"
 #include "headless_engine.h"
 #include "pixels.h"
+#include "tests/support/child_process.h"
 #include "tests/support/wav_file.h"
 
 using nlohmann::json;
@@ -190,4 +196,41 @@ TEST_F(Scripts, NumbersAtTheEndsOfTheirRangesRun) {
     EXPECT_NEAR(afterDrag, 0.5 + 10000 * engine::Engine::kFrameMs, 1e-6) << "one frame a step";
     ASSERT_EQ(run("wait 86400000\n"), 0) << errors.str();
     EXPECT_DOUBLE_EQ(engine.now(), afterDrag + 86400000);
+}
+
+TEST_F(Scripts, AScriptReadFromAPipeRunsWholeLines) {
+    auto runFromPipe = [&](const std::string& script) {
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0) return -1;
+        const bool written = write(ends[1], script.data(), script.size()) == static_cast<ssize_t>(script.size());
+        close(ends[1]);
+        const int code = written ? engine::runScript(engine, ends[0], errors) : -1;
+        close(ends[0]);
+        return code;
+    };
+    // Lines longer than any one read; a bad line counted among them.
+    EXPECT_EQ(runFromPipe("# " + std::string(20000, 'x') + "\nwait" + std::string(9000, ' ') + "5\nbogus 1\nwait 7\n"),
+              2);
+    EXPECT_NE(errors.str().find("script line 3: unknown command: bogus 1"), std::string::npos) << errors.str();
+    EXPECT_DOUBLE_EQ(engine.now(), 5);
+    // A last line without its newline.
+    EXPECT_EQ(runFromPipe("wait 1\nwait 7"), 0);
+    EXPECT_DOUBLE_EQ(engine.now(), 13);
+}
+
+// A state file the file-size limit cuts short is a failed line, down to its last byte.
+TEST_F(Scripts, AStatePastTheFileSizeLimitStopsTheScript) {
+    const std::string whole = folder.sub("whole.json");
+    ASSERT_EQ(run("state " + whole + "\n"), 0) << errors.str();
+    const auto size = fs::file_size(whole);
+    for (const auto limit : {size / 4, size - 1, size}) {
+        SCOPED_TRACE(limit);
+        const int code = testing_support::runInChild([&] {
+            engine::failWritesPastTheFileSizeLimit();
+            const rlimit fileSize{limit, limit};
+            if (::setrlimit(RLIMIT_FSIZE, &fileSize) != 0) return 99;
+            return run("state " + folder.sub("cut.json") + "\n");
+        });
+        EXPECT_EQ(code, limit == size ? 0 : 2);
+    }
 }

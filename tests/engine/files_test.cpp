@@ -152,13 +152,20 @@ TEST(Files, ADefaultTemporaryFolderThatIsNotPrivateGivesWayToAFreshOne) {
         c.prepare(usual, elsewhere);
         const Seen before = look(usual, elsewhere);
 
-        Files files(folders(folder.sub("documents"), ""), "Book");
-        const std::string used = files.folders().temporary;
-        EXPECT_EQ(used == usual, c.privateBefore) << used;
-        EXPECT_EQ(fs::path(used).parent_path(), fs::path(folder.sub("runtime")));
-        EXPECT_TRUE(isPrivateFolder(used));
-        EXPECT_TRUE(files.temporaryFolder().isPrivate());
-        files.temporaryFolder().removeFile("canvas_p5.jpg");
+        std::string used;
+        {
+            Files files(folders(folder.sub("documents"), ""), "Book");
+            used = files.folders().temporary;
+            EXPECT_EQ(used == usual, c.privateBefore) << used;
+            EXPECT_EQ(fs::path(used).parent_path(), fs::path(folder.sub("runtime")));
+            EXPECT_TRUE(isPrivateFolder(used));
+            EXPECT_TRUE(files.temporaryFolder().isPrivate());
+            files.temporaryFolder().removeFile("canvas_p5.jpg");
+            // What the app may have there when it ends: a page snapshot, a link.
+            std::ofstream(used + "/canvas_p3.jpg") << "a snapshot";
+            fs::create_symlink(elsewhere + "/canvas_p5.jpg", used + "/canvas_p4.jpg");
+        }
+        EXPECT_EQ(fs::exists(fs::symlink_status(used)), used == usual) << "a fresh folder goes with the app";
 
         const Seen after = look(usual, elsewhere);
         EXPECT_EQ(after.present, before.present || c.privateBefore);
@@ -168,6 +175,39 @@ TEST(Files, ADefaultTemporaryFolderThatIsNotPrivateGivesWayToAFreshOne) {
         }
         EXPECT_EQ(after.canvas, "theirs");
         EXPECT_EQ(after.elsewhereMode, before.elsewhereMode);
+    }
+}
+
+// Only the app's files go with the fresh folder: anything else keeps it.
+TEST(Files, AFreshTemporaryFolderWithWhatTheAppNeverMakesStays) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& path)> make;
+    };
+    std::vector<Case> cases{
+        {"a folder", [](const std::string& path) { fs::create_directories(path + "/inside"); }},
+        {"a FIFO", [](const std::string& path) { ::mkfifo(path.c_str(), 0600); }},
+    };
+    if (::geteuid() == 0)
+        cases.push_back({"a file of another user", [](const std::string& path) {
+                             std::ofstream(path) << "theirs";
+                             ::chown(path.c_str(), 65534, 65534);
+                         }});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::TempFolder folder;
+        EnvironmentOverride runtime("XDG_RUNTIME_DIR", folder.sub("runtime"));
+        fs::create_directories(folder.sub("runtime/book-" + std::to_string(::getuid())));
+        ::chmod(folder.sub("runtime/book-" + std::to_string(::getuid())).c_str(), 0777);
+        std::string fresh;
+        {
+            Files files(folders(folder.sub("documents"), ""), "Book");
+            fresh = files.folders().temporary;
+            c.make(fresh + "/other");
+            std::ofstream(fresh + "/canvas_p3.jpg") << "a snapshot";
+        }
+        EXPECT_TRUE(fs::exists(fs::symlink_status(fresh + "/other")));
+        EXPECT_FALSE(fs::exists(fresh + "/canvas_p3.jpg")) << "the app's own file goes all the same";
     }
 }
 

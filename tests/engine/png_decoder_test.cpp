@@ -74,38 +74,88 @@ void putChunk(Bytes& png, const char* type, const Bytes& data) {
     putBigEndian(png, crc32(&png[start], png.size() - start));
 }
 
-// An 8-bit RGBA PNG of the given rows, each a filter number and its bytes,
-// in a stored (uncompressed) zlib stream: every filter with many ties.
-Bytes filteredPng(std::uint32_t width, std::uint32_t height, std::mt19937& random) {
+struct Chunk {
+    const char* type;
+    Bytes data;
+};
+
+// A PNG file of the given chunks, in order.
+Bytes pngOf(const std::vector<Chunk>& chunks) {
+    Bytes png{137, 'P', 'N', 'G', '\r', '\n', 26, '\n'};
+    for (const auto& chunk : chunks) putChunk(png, chunk.type, chunk.data);
+    return png;
+}
+
+Bytes rgbaHeader(std::uint32_t width, std::uint32_t height) {
+    Bytes header;
+    putBigEndian(header, width);
+    putBigEndian(header, height);
+    header.insert(header.end(), {8, 6, 0, 0, 0});
+    return header;
+}
+
+// The bytes in a zlib stream of stored (uncompressed) blocks.
+Bytes storedZlib(const Bytes& raw) {
+    Bytes zlib{0x78, 0x01};
+    for (std::size_t at = 0; at == 0 || at < raw.size(); at += 65535) {
+        const std::size_t n = std::min<std::size_t>(65535, raw.size() - at);
+        zlib.push_back(at + n == raw.size() ? 1 : 0);
+        for (const std::size_t v : {n, ~n & 0xffff}) {
+            zlib.push_back(static_cast<unsigned char>(v & 0xff));
+            zlib.push_back(static_cast<unsigned char>(v >> 8));
+        }
+        zlib.insert(zlib.end(), raw.begin() + std::ptrdiff_t(at), raw.begin() + std::ptrdiff_t(at + n));
+    }
+    std::uint32_t a = 1, b = 0;
+    for (unsigned char c : raw) {
+        a = (a + c) % 65521;
+        b = (b + a) % 65521;
+    }
+    putBigEndian(zlib, (b << 16) | a);
+    return zlib;
+}
+
+// Rows of random filters over bytes with many ties, stored: every filter on
+// every kind of neighbour.
+Bytes filteredPixels(std::uint32_t width, std::uint32_t height, std::mt19937& random) {
     Bytes rows;
     for (std::uint32_t y = 0; y < height; ++y) {
         rows.push_back(static_cast<unsigned char>(random() % 5));
         for (std::uint32_t i = 0; i < width * 4; ++i) rows.push_back(static_cast<unsigned char>(random() % 4 * 85));
     }
-    Bytes zlib{0x78, 0x01};
-    for (std::size_t at = 0; at < rows.size(); at += 65535) {
-        const std::size_t n = std::min<std::size_t>(65535, rows.size() - at);
-        zlib.push_back(at + n == rows.size() ? 1 : 0);
-        for (const std::size_t v : {n, ~n & 0xffff}) {
-            zlib.push_back(static_cast<unsigned char>(v & 0xff));
-            zlib.push_back(static_cast<unsigned char>(v >> 8));
-        }
-        zlib.insert(zlib.end(), rows.begin() + std::ptrdiff_t(at), rows.begin() + std::ptrdiff_t(at + n));
+    return storedZlib(rows);
+}
+
+Bytes filteredPng(std::uint32_t width, std::uint32_t height, std::mt19937& random) {
+    return pngOf({{"IHDR", rgbaHeader(width, height)}, {"IDAT", filteredPixels(width, height, random)}, {"IEND", {}}});
+}
+
+// A 5 x 3 picture whose pixels lie in two IDAT chunks, to put other chunks
+// anywhere around them.
+struct SmallPicture {
+    Chunk header{"IHDR", rgbaHeader(5, 3)}, first{"IDAT", {}}, second{"IDAT", {}}, end{"IEND", {}};
+    SmallPicture() {
+        std::mt19937 random(5);
+        const Bytes pixels = filteredPixels(5, 3, random);
+        first.data.assign(pixels.begin(), pixels.begin() + 20);
+        second.data.assign(pixels.begin() + 20, pixels.end());
     }
-    std::uint32_t a = 1, b = 0;
-    for (unsigned char c : rows) {
-        a = (a + c) % 65521;
-        b = (b + a) % 65521;
+    // The picture with these chunks before and after its pixels.
+    Bytes with(std::vector<Chunk> before, const std::vector<Chunk>& after = {}) const {
+        before.insert(before.begin(), header);
+        before.insert(before.end(), {first, second});
+        before.insert(before.end(), after.begin(), after.end());
+        before.push_back(end);
+        return pngOf(before);
     }
-    putBigEndian(zlib, (b << 16) | a);
-    Bytes png{137, 'P', 'N', 'G', '\r', '\n', 26, '\n'}, header;
-    putBigEndian(header, width);
-    putBigEndian(header, height);
-    header.insert(header.end(), {8, 6, 0, 0, 0});
-    putChunk(png, "IHDR", header);
-    putChunk(png, "IDAT", zlib);
-    putChunk(png, "IEND", {});
-    return png;
+};
+
+// Those of sRGB's primaries and white point, as cHRM holds them.
+Bytes chromaticities() {
+    Bytes values;
+    for (const std::uint32_t v : {31270u, 32900u, 64000u, 33000u, 30000u, 60000u, 15000u, 6000u})
+        putBigEndian(values, v);
+    return values;
 }
 
 // Changes the header chunk's data and writes its checksum again.
@@ -131,6 +181,33 @@ TEST(PngDecoder, DecodesAsSdlImageDoes) {
             writeBytes(folder.sub("filtered.png"), filteredPng(300, 200, random));  // several stored blocks
             return folder.sub("filtered.png");
         }(),
+        [&] {
+            const Bytes palette{0, 0, 0, 255, 255, 255}, text{'k', 0, 'x'};
+            writeBytes(folder.sub("ancillary.png"),
+                       SmallPicture().with({{"cHRM", chromaticities()},
+                                            {"gAMA", {0, 0, 0xb1, 0x8f}},
+                                            {"sBIT", {8, 8, 8, 8}},
+                                            {"sRGB", {0}},
+                                            {"PLTE", palette},  // a suggested palette, not the pixels'
+                                            {"bKGD", {0, 1, 0, 2, 0, 3}},
+                                            {"hIST", {0, 1, 0, 1}},
+                                            {"pHYs", {0, 0, 11, 19, 0, 0, 11, 19, 1}},
+                                            {"sPLT", {'p', 0, 8, 1, 2, 3, 4, 0, 5}},
+                                            {"tIME", {7, 235, 1, 1, 0, 0, 0}},
+                                            {"tEXt", text},
+                                            {"prVt", {1, 2}}},
+                                           {{"zTXt",
+                                             [] {
+                                                 Bytes z{'k', 0, 0};
+                                                 const Bytes compressed = storedZlib({'x'});
+                                                 z.insert(z.end(), compressed.begin(), compressed.end());
+                                                 return z;
+                                             }()},
+                                            {"iTXt", {'k', 0, 0, 0, 0, 0, 'x'}},
+                                            {"eXIf", {'M', 'M', 0, 42, 0, 0, 0, 8, 0, 0}},
+                                            {"tEXt", text}}));
+            return folder.sub("ancillary.png");  // every chunk in its place
+        }(),
     };
     for (const auto& file : files) {
         SCOPED_TRACE(file);
@@ -151,6 +228,10 @@ TEST(PngDecoder, LeavesOtherKindsAndDamagedFilesToSdlImage) {
     Bytes truncated(rgba.begin(), rgba.end() - 20), badChecksum = rgba, badData = rgba;
     badChecksum[30] ^= 1;
     badData[rgba.size() - 40] ^= 0x55;  // inside the compressed pixels
+    const SmallPicture small;
+    Bytes zlibThenMore = small.second.data;
+    zlibThenMore.push_back(0);
+    const Bytes palette{0, 0, 0, 255, 255, 255}, gamma{0, 0, 0xb1, 0x8f}, text{'k', 0, 'x'};
     struct Case {
         const char* name;
         Bytes bytes;
@@ -165,6 +246,33 @@ TEST(PngDecoder, LeavesOtherKindsAndDamagedFilesToSdlImage) {
         {"bad checksum", badChecksum, false},
         {"damaged pixels", badData, false},
         {"not a png", Bytes{'h', 'e', 'l', 'l', 'o'}, false},
+        // Chunks out of their order, or more than one of a kind.
+        {"text before the header", pngOf({{"tEXt", text}, small.header, small.first, small.second, small.end}), false},
+        {"text between pixels", pngOf({small.header, small.first, {"tEXt", text}, small.second, small.end}), false},
+        {"palette after pixels", small.with({}, {{"PLTE", palette}}), true},
+        {"two palettes", small.with({{"PLTE", palette}, {"PLTE", palette}}), false},
+        {"gamma after the palette", small.with({{"PLTE", palette}, {"gAMA", gamma}}), true},
+        {"gamma after the pixels", small.with({}, {{"gAMA", gamma}}), true},
+        {"two gammas", small.with({{"gAMA", gamma}, {"gAMA", gamma}}), true},
+        {"physical size after the pixels", small.with({}, {{"pHYs", {0, 0, 11, 19, 0, 0, 11, 19, 1}}}), true},
+        {"background before the palette", small.with({{"bKGD", {0, 1, 0, 2, 0, 3}}, {"PLTE", palette}}), true},
+        // Chunks this kind of picture cannot hold, or of the wrong length.
+        {"transparent colour", small.with({{"tRNS", {0, 0, 0, 0, 0, 0}}}), true},
+        {"histogram without palette", small.with({{"hIST", {0, 1}}}), true},
+        {"short gamma", small.with({{"gAMA", {0, 1}}}), true},
+        {"nine significant bits", small.with({{"sBIT", {8, 8, 9, 8}}}), true},
+        {"rendering intent 4", small.with({{"sRGB", {4}}}), true},
+        {"background beyond 8 bits", small.with({{"bKGD", {0, 1, 1, 2, 0, 3}}}), true},
+        {"physical size in unit 2", small.with({{"pHYs", {0, 0, 11, 19, 0, 0, 11, 19, 2}}}), true},
+        {"thirteenth month", small.with({{"tIME", {7, 235, 13, 1, 0, 0, 0}}}), true},
+        {"palette of two bytes", small.with({{"PLTE", {0, 0}}}), false},
+        {"palette of 257 colours", small.with({{"PLTE", Bytes(3 * 257, 0)}}), false},
+        {"unknown critical chunk", small.with({{"ABCD", {}}}), false},
+        {"end with data", pngOf({small.header, small.first, small.second, {"IEND", {0}}}), true},
+        {"bytes after the zlib stream", pngOf({small.header, small.first, {"IDAT", zlibThenMore}, small.end}), true},
+        // Chunk types of other than letters, or with the reserved third letter in lower case.
+        {"digit in a type", small.with({{"ru5t", {}}}), false},
+        {"lower-case third letter", small.with({{"prvt", {}}}), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -33,13 +33,15 @@ int EventMaker::between(int low, int high) {
 bool EventMaker::chance(double p) { return double(random_() >> 11) * 0x1.0p-53 < p; }
 
 std::string EventMaker::at(double x, double y) const {
+    // The script holds whole units: the point is checked where the line puts it.
+    int wholeX = static_cast<int>(x), wholeY = static_cast<int>(y);
     // Until exit is allowed no finger lifts on the exit question's "YES":
     // such points move below the question.
     if (!exitAllowed_ && !engine_.alerts().empty() && isExitQuestion(*engine_.alerts().topmost())) {
         const engine::AlertLayout& layout = engine_.alerts().topmost()->layout;
-        if (layout.buttons[kExitYes - 1].contains(x, y)) y = layout.box.yMax + 40;
+        if (layout.buttons[kExitYes - 1].contains(wholeX, wholeY)) wholeY = static_cast<int>(layout.box.yMax + 40);
     }
-    return std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y));
+    return std::to_string(wholeX) + " " + std::to_string(wholeY);
 }
 
 std::string EventMaker::tapAt(double x, double y) const { return "tap " + at(x, y); }

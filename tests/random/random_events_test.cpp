@@ -43,15 +43,38 @@ std::vector<std::uint64_t> seedsToRun() {
 
 int eventsPerSeed() { return std::stoi(environment("BOOK_RANDOM_EVENTS", "3000")); }
 
-class RandomEvents : public BookFixture, public ::testing::WithParamInterface<std::uint64_t> {
+struct Run {
+    std::uint64_t seed;
+    int events;
+    const char* onceShowed = nullptr;  // for a seed kept as a regression
+    friend void PrintTo(const Run& run, std::ostream* out) {
+        *out << "seed " << run.seed << ", " << run.events << " events";
+    }
+};
+
+std::vector<Run> runsOfTheSeeds() {
+    std::vector<Run> runs;
+    for (const std::uint64_t seed : seedsToRun()) runs.push_back({seed, eventsPerSeed()});
+    return runs;
+}
+
+// Seeds that once failed, each to just after the event that showed it.
+const Run kRegressions[] = {
+    {11471, 410, "event 409 tapped a point that only its whole units put on the exit question's YES"},
+};
+
+class RandomEvents : public BookFixture, public ::testing::WithParamInterface<Run> {
 protected:
-    // Runs one line as the script runner does, after writing it down.
-    void run(const std::string& line) {
+    // Runs one line as the script runner does, after writing it down. Until
+    // exit is allowed no event may end the book.
+    void run(const std::string& line, bool exitAllowed) {
         script_ << line << "\n" << std::flush;
         ++events_;
         std::string why;
         if (engine::runScriptLine(*driver, line, why) == engine::LineOutcome::Bad)
-            FAIL() << "seed " << GetParam() << ", event " << events_ << ": " << line << ": " << why;
+            FAIL() << "seed " << GetParam().seed << ", event " << events_ << ": " << line << ": " << why;
+        if (!exitAllowed && engine->system().exitRequested())
+            FAIL() << "seed " << GetParam().seed << ", event " << events_ << " ended the book: " << line;
         shown_.insert(currentScene());
         maker_->noteVisited(currentScene());
     }
@@ -63,11 +86,11 @@ protected:
 };
 
 TEST_P(RandomEvents, EveryPageTakesThemWithoutFault) {
-    const std::uint64_t seed = GetParam();
-    const int events = eventsPerSeed();
+    const auto [seed, events, onceShowed] = GetParam();
     const fs::path scripts = environment("BOOK_RANDOM_SCRIPTS", BOOK_BINARY_DIR "/random-events");
     fs::create_directories(scripts);
-    const std::string path = (scripts / ("seed-" + std::to_string(seed) + ".txt")).string();
+    const std::string path =
+        (scripts / ((onceShowed ? "regression-seed-" : "seed-") + std::to_string(seed) + ".txt")).string();
     script_.open(path, std::ios::trunc);
     script_ << "# random events, seed " << seed << ", " << events << " events; replay in fresh folders:\n"
             << "# colouring-book --headless --script " << path << " --documents D --temporary T --pictures P\n"
@@ -76,13 +99,13 @@ TEST_P(RandomEvents, EveryPageTakesThemWithoutFault) {
 
     startBook();
     maker_ = std::make_unique<random_events::EventMaker>(*engine, seed);
-    for (int i = 0; i < events && !HasFatalFailure(); ++i) run(maker_->next(false));
+    for (int i = 0; i < events && !HasFatalFailure(); ++i) run(maker_->next(false), false);
     // Last the exit question, answered "YES", and what comes after the exit.
     for (int i = 0; i < 20 && !engine->system().exitRequested() && !HasFatalFailure(); ++i) {
         const auto* alert = engine->alerts().topmost();
-        run(!alert ? "key back up" : alert->title == "EXIT" ? "answer 2" : "answer 1");
+        run(!alert ? "key back up" : alert->title == "EXIT" ? "answer 2" : "answer 1", true);
     }
-    for (int i = 0; i < 50 && !HasFatalFailure(); ++i) run(maker_->next(true));
+    for (int i = 0; i < 50 && !HasFatalFailure(); ++i) run(maker_->next(true), true);
     ASSERT_FALSE(HasFailure()) << "replay " << path;
     EXPECT_TRUE(engine->system().exitRequested());
 
@@ -107,7 +130,9 @@ TEST_P(RandomEvents, EveryPageTakesThemWithoutFault) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomEvents, ::testing::ValuesIn(seedsToRun()),
-                         [](const auto& seedCase) { return "seed_" + std::to_string(seedCase.param); });
+std::string nameOf(const ::testing::TestParamInfo<Run>& run) { return "seed_" + std::to_string(run.param.seed); }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomEvents, ::testing::ValuesIn(runsOfTheSeeds()), nameOf);
+INSTANTIATE_TEST_SUITE_P(Regressions, RandomEvents, ::testing::ValuesIn(kRegressions), nameOf);
 
 }  // namespace
