@@ -156,8 +156,6 @@ private:
     bool software_ = true;  // SDL's own renderer, on a surface
     std::string fontPath_, boldFontPath_;
     double sx_ = 1, sy_ = 1;  // design unit to pixel
-    // Textures of image files, shared by the images that show the same file
-    // and dropped when the last of them goes (with its page's view).
     // A software renderer's copy of a picture at the size it is drawn, so it
     // is drawn whole pixel onto whole pixel: SDL scales a copy cut by a clip
     // from a place of its own, a pixel off where the whole copy puts it.
@@ -167,6 +165,8 @@ private:
     };
     AtDrawnSize& atDrawnSize(const Image& image);
     static void drop(AtDrawnSize& copy);
+    // Textures of image files, shared by the images that show the same file
+    // and dropped when the last of them goes (with its page's view).
     struct FileTexture {
         SDL_Texture* texture = nullptr;  // null when the file could not be loaded
         AtDrawnSize drawn;

@@ -203,10 +203,11 @@ bool Renderer::composeBelow(const Stage& stage, std::size_t count) {
 
 void Renderer::repair(const Stage& stage, const SDL_Rect& region) {
     // Composing and scaling change the target, which drops the clip: both first.
-    for (const auto& item : items_)
-        if (overlaps(item.box, region)) scaleImage(item);
     const std::size_t layer = topmostLayer(items_);
     const bool fromBelow = layer > 0 && composeBelow(stage, layer);
+    const std::size_t first = fromBelow ? layer : 0;
+    for (std::size_t i = first; i < items_.size(); ++i)
+        if (overlaps(items_[i].box, region)) scaleImage(items_[i]);
     SDL_RenderSetClipRect(renderer_, &region);
     if (fromBelow) {
         SDL_RenderCopy(renderer_, below_, &region, &region);
@@ -215,7 +216,7 @@ void Renderer::repair(const Stage& stage, const SDL_Rect& region) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderFillRect(renderer_, &region);
     }
-    for (std::size_t i = fromBelow ? layer : 0; i < items_.size(); ++i)
+    for (std::size_t i = first; i < items_.size(); ++i)
         if (overlaps(items_[i].box, region)) drawItem(items_[i], stage);
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
