@@ -92,13 +92,16 @@ void scaleLayer(const SDL_Surface& layer, const LayerPlacement& p, int x, int y,
         auto* dst = reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(out) + j * pitch);
         for (int i = 0; i < width; ++i) {
             const float* sum = &sums[std::size_t(i) * 4];
-            // Rounded to the nearest byte; every sum is at least 0.
-            const auto alpha = std::min(255u, std::uint32_t(sum[0] + 0.5f));
+            // Rounded to the nearest byte (lrint: one instruction, where lround is a call).
+            const auto alpha = std::uint32_t(std::min(255L, std::lrint(sum[0])));
             if (alpha == 0) {
                 dst[i] = 0;
                 continue;
             }
-            auto channel = [&](float weighted) { return std::min(255u, std::uint32_t(weighted / sum[0] + 0.5f)); };
+            const float perOpacity = 1 / sum[0];
+            auto channel = [&](float weighted) {
+                return std::uint32_t(std::min(255L, std::lrint(weighted * perOpacity)));
+            };
             dst[i] = alpha << 24 | channel(sum[1]) << 16 | channel(sum[2]) << 8 | channel(sum[3]);
         }
     }
