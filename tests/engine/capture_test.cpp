@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <sys/resource.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/file_size_limit.h"
 #include "headless_engine.h"
 #include "mounted_folder.h"
 #include "pixels.h"
@@ -175,14 +173,9 @@ TEST_P(SavingWithNoSpace, SavesNothingAndLeavesNothing) {
         fillUp(library);
     }
     startWithPictures(library);
-    const int saved = testing_support::runInChild([&] {
-        if (GetParam() == NoSpace::FileSizeLimit) {
-            engine::failWritesPastTheFileSizeLimit();  // as the program does
-            const rlimit limit{4096, 4096};
-            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
-        }
-        return engine->capture().screenToLibrary().saved ? 1 : 0;
-    });
+    auto save = [&] { return engine->capture().screenToLibrary().saved ? 1 : 0; };
+    const int saved = GetParam() == NoSpace::FileSizeLimit ? testing_support::runInChildUnderFileSizeLimit(4096, save)
+                                                           : testing_support::runInChild(save);
     EXPECT_EQ(saved, 0) << "reported saved";
     std::vector<fs::path> left = filesIn(library);
     std::erase(left, fs::path(library) / "filler");
@@ -200,12 +193,8 @@ TEST_F(Capturing, AScreenshotPastTheFileSizeLimitReportsFailure) {
     const auto size = fs::file_size(folder.sub("whole.png"));
     for (const auto limit : {size / 4, size - 1, size}) {
         SCOPED_TRACE(limit);
-        const int written = testing_support::runInChild([&] {
-            engine::failWritesPastTheFileSizeLimit();
-            const rlimit fileSize{limit, limit};
-            if (::setrlimit(RLIMIT_FSIZE, &fileSize) != 0) return 2;
-            return engine->screenshot(folder.sub("cut.png")) ? 1 : 0;
-        });
+        const int written = testing_support::runInChildUnderFileSizeLimit(
+            limit, [&] { return engine->screenshot(folder.sub("cut.png")) ? 1 : 0; });
         EXPECT_EQ(written, limit == size ? 1 : 0);
     }
 }

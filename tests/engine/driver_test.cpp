@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -14,7 +13,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/driver.h"
-#include "engine/file_size_limit.h"
 #include "engine/paint_layer.h"
 #include "headless_engine.h"
 #include "pixels.h"
@@ -225,12 +223,8 @@ TEST_F(Scripts, AStatePastTheFileSizeLimitStopsTheScript) {
     const auto size = fs::file_size(whole);
     for (const auto limit : {size / 4, size - 1, size}) {
         SCOPED_TRACE(limit);
-        const int code = testing_support::runInChild([&] {
-            engine::failWritesPastTheFileSizeLimit();
-            const rlimit fileSize{limit, limit};
-            if (::setrlimit(RLIMIT_FSIZE, &fileSize) != 0) return 99;
-            return run("state " + folder.sub("cut.json") + "\n");
-        });
+        const int code = testing_support::runInChildUnderFileSizeLimit(
+            limit, [&] { return run("state " + folder.sub("cut.json") + "\n"); });
         EXPECT_EQ(code, limit == size ? 0 : 2);
     }
 }

@@ -1,11 +1,14 @@
 #pragma once
 #include <grp.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <functional>
+
+#include "engine/file_size_limit.h"
 
 namespace testing_support {
 
@@ -27,6 +30,16 @@ inline int waitForChild(pid_t pid) {
 }
 
 inline int runInChild(const std::function<int()>& body) { return waitForChild(startChild(body)); }
+
+// body in a child whose files may grow to bytes, writes past that failing as
+// in the program; 126 when the limit cannot be set.
+inline int runInChildUnderFileSizeLimit(rlim_t bytes, const std::function<int()>& body) {
+    return runInChild([&] {
+        engine::failWritesPastTheFileSizeLimit();
+        const rlimit limit{bytes, bytes};
+        return ::setrlimit(RLIMIT_FSIZE, &limit) == 0 ? body() : 126;
+    });
+}
 
 // Another user of the machine (nobody), for tests that run as root.
 inline constexpr uid_t kOtherUser = 65534;
